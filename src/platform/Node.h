@@ -1,0 +1,136 @@
+#pragma once
+// The scene graph: a transform hierarchy of named nodes. A scene owns its nodes through the tree;
+// everything else holds non-owning pointers and checks isActive() for pooled entities.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace hexpop {
+
+class Node;
+
+/// Told when a node leaves the active hierarchy or is destroyed, so routines and tweens it owns stop.
+class NodeObserver {
+public:
+    virtual ~NodeObserver() = default;
+    virtual void onNodeDeactivated(Node& node) = 0;
+    virtual void onNodeDestroyed(Node& node) = 0;
+};
+
+class Node {
+public:
+    explicit Node(std::string name = "Node");
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    /// A number no other node of this process has, for handles that must not mistake a new node for an old one.
+    std::uint64_t id() const { return id_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    /// Own flag; a node is active in the scene only when it and all its ancestors are.
+    bool activeSelf() const { return activeSelf_; }
+    bool isActive() const;
+    void setActive(bool active);
+
+    // Transform: position in the parent's space, rotation in degrees counter-clockwise, scale per axis.
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec2 localScale() const { return localScale_; }
+    void setLocalScale(Vec2 s) { localScale_ = s; }
+    void setLocalScale(float s) { localScale_ = {s, s}; }
+
+    Vec3 position() const { return parent_ ? parent_->localToWorld(localPosition_) : localPosition_; }
+    void setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->worldToLocal(world) : world; }
+    float rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+    void setRotation(float degrees) { localRotation_ = parent_ ? degrees - parent_->rotation() : degrees; }
+    Vec2 lossyScale() const;
+
+    /// A point in this node's space expressed in world space, and back.
+    Vec3 localToWorld(Vec3 local) const;
+    Vec3 worldToLocal(Vec3 world) const;
+
+    // Drawing: a tint multiplied down the hierarchy, and the order among siblings' subtrees (lower first).
+    Color color() const { return color_; }
+    void setColor(Color c) { color_ = c; }
+    float alpha() const { return color_.a; }
+    void setAlpha(float a) { color_.a = a; }
+    int drawOrder() const { return drawOrder_; }
+    void setDrawOrder(int order) { drawOrder_ = order; }
+
+    // Hierarchy.
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    Node* child(std::size_t index) const { return children_[index].get(); }
+
+    /// Takes ownership of `child` and appends it; returns the raw pointer for convenience.
+    template <typename T>
+    T* addChild(std::unique_ptr<T> child) {
+        T* raw = child.get();
+        adopt(std::unique_ptr<Node>(std::move(child)), false);
+        return raw;
+    }
+    template <typename T = Node, typename... Args>
+    T* createChild(Args&&... args) {
+        return addChild(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    /// Moves this node under `newParent` (which takes ownership); keeps the world position when asked.
+    void setParent(Node* newParent, bool keepWorldPosition = true);
+    /// Removes this node from its parent and hands ownership to the caller.
+    std::unique_ptr<Node> detach();
+    /// Destroys every child.
+    void destroyChildren();
+
+    /// The direct child of that name, or the node at a path such as "Game UI/TopBar/Target".
+    Node* findChild(std::string_view name) const;
+    Node* find(std::string_view path) const;
+    /// The first descendant of that name, depth first.
+    Node* findDeep(std::string_view name) const;
+    /// Full path from the root, names joined by "/".
+    std::string path() const;
+    Node* root();
+
+    // Per-frame hooks, called by the engine on active nodes.
+    virtual void update(float /*dt*/) {}
+
+    static void addObserver(NodeObserver* observer);
+    static void removeObserver(NodeObserver* observer);
+
+protected:
+    /// Called after the node enters or leaves the active hierarchy.
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+
+private:
+    void adopt(std::unique_ptr<Node> child, bool keepWorldPosition);
+    void propagateActive(bool wasActive);
+
+    std::uint64_t id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
+    Color color_{};
+    int drawOrder_ = 0;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+};
+
+}  // namespace hexpop
