@@ -1,0 +1,10 @@
+#include "platform/Random.h"
+
+namespace hexpop {
+
+Random& Random::game() {
+    static Random random;
+    return random;
+}
+
+}  // namespace hexpop
