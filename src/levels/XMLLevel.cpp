@@ -157,7 +157,7 @@ bool XMLLevel::Save(const std::filesystem::path& path) const {
     std::string text = ToXml();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
-        // A missing folder is the editors' "no such place" case: a plain false, as for any missing file.
+        // A missing folder is a missing-file failure: a plain false, with nothing to log.
         std::error_code ec;
         std::filesystem::path folder = path.parent_path();
         if (folder.empty() || std::filesystem::is_directory(folder, ec)) {
