@@ -1,0 +1,26 @@
+#include "levels/LevelCatalogue.h"
+
+namespace hexpop::LevelCatalogue {
+
+int FileNumber(int level) {
+    if (level <= LevelLimit) return level;
+    return LevelStartLoop + (level - LevelLimit) % (LevelLimit - LevelStartLoop);
+}
+
+std::string LevelKey(int fileNumber) {
+    return Path + std::to_string(fileNumber);
+}
+
+std::string PatternKey(int patternNumber) {
+    return PathPattern + std::to_string(patternNumber);
+}
+
+std::string KeyForLevel(int level) {
+    return LevelKey(FileNumber(level));
+}
+
+std::optional<XMLLevel> LoadForPlay(int level) {
+    return XMLLevel::LoadFromResources(KeyForLevel(level));
+}
+
+}  // namespace hexpop::LevelCatalogue

@@ -1,0 +1,26 @@
+#pragma once
+// Maps the player's unbounded level number onto the authored level files, and forms resource keys.
+#include <optional>
+#include <string>
+
+#include "levels/XMLLevel.h"
+
+namespace hexpop::LevelCatalogue {
+
+inline constexpr int LevelLimit = 1000;     ///< authored level files are 1 … LevelLimit
+inline constexpr int LevelStartLoop = 100;  ///< past the limit, play loops over files from here to 999
+inline constexpr char Path[] = "Levels/Level";
+inline constexpr char PathPattern[] = "Patterns/Pattern";
+
+/// The level file that level `level` plays: itself up to 1000, then 101 … 999, 100 … 999 again and again.
+int FileNumber(int level);
+/// "Levels/Level" + the file number in decimal.
+std::string LevelKey(int fileNumber);
+/// "Patterns/Pattern" + the pattern number in decimal.
+std::string PatternKey(int patternNumber);
+/// The resource key of the file that level `level` plays.
+std::string KeyForLevel(int level);
+/// Reads the board that level `level` plays; nothing when its file is missing or unusable.
+std::optional<XMLLevel> LoadForPlay(int level);
+
+}  // namespace hexpop::LevelCatalogue
