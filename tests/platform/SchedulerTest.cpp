@@ -255,23 +255,25 @@ TEST_F(SchedulerTest, RoutinesDueInTheSameFrameResumeInStartOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "C"}));
 }
 
-Routine everyFrame(std::string name, std::vector<std::string>& log, const Engine& e) {
-    for (;;) {
-        log.push_back(name + " " + std::to_string(e.frame()));
-        co_await nextFrame();
-    }
+Routine lateStarter(Scheduler& s, bool& go, std::vector<std::string>& log, const Engine& e) {
+    co_await nextFrame();
+    log.push_back("starter");
+    s.start(nullptr, [](bool& g, std::vector<std::string>& l, const Engine& en) -> Routine {
+        l.push_back("late starts " + std::to_string(en.frame()));
+        co_await waitUntil([&g] { return g; });
+        l.push_back("late goes on " + std::to_string(en.frame()));
+    }(go, log, e));
+    go = true;
+    log.push_back("starter waits");
+    co_await nextFrame();
 }
 
 TEST_F(SchedulerTest, ARoutineStartedDuringResumptionRunsAtOnceAndWaitsForTheNextPass) {
     std::vector<std::string> log;
-    scheduler.start(nullptr, [](Scheduler& s, std::vector<std::string>& l, const Engine& e) -> Routine {
-        co_await nextFrame();
-        l.push_back("starter");
-        s.start(nullptr, everyFrame("late", l, e));
-        l.push_back("starter again");
-    }(scheduler, log, engine));
+    bool go = false;
+    scheduler.start(nullptr, lateStarter(scheduler, go, log, engine));
     engine.runFrames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"starter", "late 1", "starter again", "late 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"starter", "late starts 1", "starter waits", "late goes on 2"}));
 }
 
 TEST_F(SchedulerTest, EndOfFrameAwaitedInTheEndOfFramePassMeansTheNextFrames) {
