@@ -1,0 +1,64 @@
+#pragma once
+// The engine: one clock, one scheduler, one scene manager and the fixed frame order
+//   input → physics steps → node updates → routines → tweens → end-of-frame routines → scene switch → draw.
+// Physics, tweens, input and drawing are hooks set by the code that provides them.
+#include <cstdint>
+#include <functional>
+
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/NodeUpdater.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
+
+namespace hexpop {
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The most recently created engine still alive, or null.
+    static Engine* current();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SceneManager& scenes() { return scenes_; }
+
+    void setInputHook(std::function<void()> hook) { input_ = std::move(hook); }
+    /// Runs once per physics step with the step's dt; contacts are dispatched inside it after each step.
+    void setPhysicsHook(std::function<void(float dt)> hook) { physics_ = std::move(hook); }
+    void setTweenHook(std::function<void(float dt)> hook) { tweens_ = std::move(hook); }
+    void setDrawHook(std::function<void()> hook) { draw_ = std::move(hook); }
+
+    /// One whole frame in the fixed order.
+    void stepFrame();
+
+    void runFrames(int count) { loop_.runFrames(count); }
+    int runFor(double seconds) { return loop_.runFor(seconds); }
+    bool runUntil(const std::function<bool()>& done, double maxSeconds) {
+        return loop_.runUntil(done, maxSeconds);
+    }
+    int advanceRealTime(double seconds) { return loop_.advanceRealTime(seconds); }
+
+    std::int64_t frame() const { return clock_.frame(); }
+    double time() const { return clock_.time(); }
+
+private:
+    Clock clock_;
+    Scheduler scheduler_{clock_};
+    SceneManager scenes_;
+    NodeUpdater updater_;
+    FrameLoop loop_{[this] { stepFrame(); }};
+    std::function<void()> input_;
+    std::function<void(float)> physics_;
+    std::function<void(float)> tweens_;
+    std::function<void()> draw_;
+    Engine* previous_ = nullptr;
+    bool inFrame_ = false;
+};
+
+}  // namespace hexpop

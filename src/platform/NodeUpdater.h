@@ -1,0 +1,31 @@
+#pragma once
+// The per-frame update walk over a tree that its own updates may change.
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Node.h"
+
+namespace hexpop {
+
+class NodeUpdater : private NodeObserver {
+public:
+    NodeUpdater() { Node::addObserver(this); }
+    ~NodeUpdater() override { Node::removeObserver(this); }
+    NodeUpdater(const NodeUpdater&) = delete;
+    NodeUpdater& operator=(const NodeUpdater&) = delete;
+
+    /// Calls update(dt) on every active node under `root`, depth first, children in order. The order is
+    /// fixed when the walk starts: nodes added during it wait for the next frame, and nodes destroyed,
+    /// deactivated or moved out of the tree before their turn are skipped.
+    void update(Node& root, float dt);
+
+private:
+    void onNodeDeactivated(Node&) override {}
+    void onNodeDestroyed(Node& node) override;
+
+    std::vector<Node*> order_;
+    std::unordered_set<const Node*> destroyed_;
+    bool walking_ = false;
+};
+
+}  // namespace hexpop
