@@ -81,13 +81,13 @@ public:
         float grow = outlinePx * unit;
         if (style.shadowOffset != Vec2{}) {
             Color shadow = style.shadowColor.withAlpha(style.shadowColor.a * tint.a);
-            if (image->outline) drawTexture(image->outline, box(style.shadowOffset, grow), shadow);
-            drawTexture(image->fill, box(style.shadowOffset, 0), shadow);
+            if (image->outline) drawTexture(image->outline, box(style.shadowOffset, grow), shadow, true);
+            drawTexture(image->fill, box(style.shadowOffset, 0), shadow, true);
         }
         if (image->outline)
             drawTexture(image->outline, box({}, grow),
-                        style.outlineColor.withAlpha(style.outlineColor.a * tint.a));
-        drawTexture(image->fill, box({}, 0), tint);
+                        style.outlineColor.withAlpha(style.outlineColor.a * tint.a), true);
+        drawTexture(image->fill, box({}, 0), tint, true);
     }
 
 private:
@@ -96,13 +96,20 @@ private:
         return {{s.x, s.y}, c, uv};
     }
 
-    void drawTexture(SDL_Texture* texture, const Quad& quad, Color tint) {
+    /// `snap` moves an upright image onto whole pixels, which keeps small text sharp.
+    void drawTexture(SDL_Texture* texture, const Quad& quad, Color tint, bool snap = false) {
         SDL_Color c = toSdl(tint);
         if (c.a == 0) return;
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i)
             v[i] = vertex(quad.corners[i], c, uv[i]);
+        if (snap && v[0].position.y == v[1].position.y && v[0].position.x == v[3].position.x) {
+            float dx = std::round(v[0].position.x) - v[0].position.x;
+            float dy = std::round(v[0].position.y) - v[0].position.y;
+            for (SDL_Vertex& x : v)
+                x.position = {x.position.x + dx, x.position.y + dy};
+        }
         const int indices[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(owner_.sdl_, texture, v, 4, indices, 6);
     }
@@ -132,6 +139,15 @@ std::size_t Renderer::cachedArtCount() const {
 }
 std::size_t Renderer::cachedTextCount() const {
     return text_->imageCount();
+}
+
+Vec2 Renderer::measureText(const std::string& text, const TextStyle& style) {
+    if (style.fontSize <= 0) return {};
+    int px = quantizePixels(style.fontSize * Letterbox(outputWidth_, outputHeight_).scale());
+    int w = 0, h = 0;
+    text_->measure(text, style.bold, px, w, h);
+    float unit = style.fontSize / px;
+    return {w * unit, h * unit};
 }
 
 void Renderer::readOutputSize() {

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/Node.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextStyle.h"
 
 struct SDL_Renderer;
 
@@ -37,6 +39,9 @@ public:
     void draw(const Node& root, const Camera& camera);
     /// Frees cached rasters that have not been drawn for a while.
     void endFrame();
+
+    /// The size a text would take, in the text's own units, as it would be drawn on this target.
+    Vec2 measureText(const std::string& text, const TextStyle& style);
 
     /// The target's size in real pixels (larger than the window's on a HiDPI screen).
     int outputWidth() const { return outputWidth_; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/Log.h"
@@ -108,6 +109,21 @@ const TextImage* TextCache::get(const std::string& text, bool bold, int pixelSiz
                 toTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(outline, text.c_str(), white, 0));
         }
     return &images_.emplace(id, Entry{image, frame}).first->second.image;
+}
+
+void TextCache::measure(const std::string& text, bool bold, int pixelSize, int& width, int& height) {
+    width = height = 0;
+    TTF_Font* f = ready_ && !text.empty() ? font(fileFor(text, bold, pixelSize), pixelSize, 0) : nullptr;
+    if (!f) return;
+    int lines = 0;
+    for (std::size_t start = 0; start <= text.size(); ++lines) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, text.substr(start, end - start).c_str(), &w, &h);
+        width = std::max(width, w);
+        start = end + 1;
+    }
+    height = (lines - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f);
 }
 
 void TextCache::evictOlderThan(std::uint64_t oldestFrameKept) {

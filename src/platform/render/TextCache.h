@@ -31,6 +31,8 @@ public:
     /// `align` lines up the lines of a multi-line string.
     const TextImage* get(const std::string& text, bool bold, int pixelSize, int outlinePixels,
                          HorizontalAlign align, std::uint64_t frame);
+    /// Width and height in pixels the string would take at `pixelSize`, without rendering it.
+    void measure(const std::string& text, bool bold, int pixelSize, int& width, int& height);
     void evictOlderThan(std::uint64_t oldestFrameKept);
     void clearImages();
     std::size_t imageCount() const { return images_.size(); }

@@ -161,6 +161,23 @@ TEST_F(HeadlessRender, LetterboxesAndScalesToTheTargetsPixels) {
     expectColor(big, 300, 560, {0, 255, 0}, "tinted square at twice the pixels");
 }
 
+TEST(TextMeasure, GrowsWithTextAndLinesAndMatchesAcrossPixelScales) {
+    HeadlessRenderer small(360, 640), large(1440, 2560);
+    ASSERT_TRUE(small.ok() && large.ok());
+    TextStyle style;
+    style.fontSize = 40;
+    Vec2 word = small.renderer().measureText("Level", style);
+    Vec2 longer = small.renderer().measureText("Level 12", style);
+    Vec2 twoLines = small.renderer().measureText("Level\n12", style);
+    EXPECT_GT(word.x, 40);
+    EXPECT_GT(longer.x, word.x);
+    EXPECT_NEAR(twoLines.x, word.x, 1e-3);
+    EXPECT_GT(twoLines.y, word.y * 1.8f);
+    // Design units do not depend on the pixels behind them (up to hinting).
+    EXPECT_NEAR(large.renderer().measureText("Level 12", style).x, longer.x, longer.x * 0.08f);
+    EXPECT_EQ(small.renderer().measureText("", style), Vec2{});
+}
+
 TEST_F(HeadlessRender, CachesRastersPerPixelSizeAndDropsUnusedOnes) {
     auto* a = root_.createChild<SpriteNode>("a", "white", Vec2{100, 100});
     root_.createChild<SpriteNode>("b", "white", Vec2{100, 100});
