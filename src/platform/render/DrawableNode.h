@@ -1,8 +1,6 @@
 #pragma once
 // A node the renderer draws. The renderer passes the node's world transform and its tint: the colours
 // of the node and all its ancestors multiplied together.
-#include <string>
-
 #include "platform/Node.h"
 #include "platform/render/DrawContext.h"
 

@@ -129,6 +129,7 @@ Renderer::Renderer(SDL_Renderer* sdl)
 Renderer::~Renderer() = default;
 
 void Renderer::setArtFolder(std::filesystem::path folder) {
+    artFolderSet_ = true;
     art_->setFolder(std::move(folder));
 }
 const std::filesystem::path& Renderer::artFolder() const {
@@ -163,6 +164,8 @@ void Renderer::readOutputSize() {
 }
 
 void Renderer::beginFrame(Color background, Color bars) {
+    // The assets folder may be chosen (--assets) after the window opened.
+    if (!artFolderSet_) art_->setFolder(Resources::shared().root() / "art");
     readOutputSize();
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_Color b = toSdl(bars);

@@ -29,7 +29,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Where art keys are looked up (key.svg); by default the "art" folder of the shared resources.
+    /// Where art keys are looked up (key.svg); until set, the "art" folder of the shared resources.
     void setArtFolder(std::filesystem::path folder);
     const std::filesystem::path& artFolder() const;
 
@@ -57,6 +57,7 @@ private:
     SDL_Renderer* sdl_;
     std::unique_ptr<ArtCache> art_;
     std::unique_ptr<TextCache> text_;
+    bool artFolderSet_ = false;
     int outputWidth_ = 0, outputHeight_ = 0;
     std::uint64_t frame_ = 0;
 };
