@@ -1,0 +1,31 @@
+#pragma once
+// A 2D affine transform (rotation, scale, translation), used to place drawables in design space.
+#include <cmath>
+
+#include "platform/Math.h"
+
+namespace hexpop {
+
+struct Affine {
+    // x' = a x + c y + tx, y' = b x + d y + ty
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    /// Scale first, then rotate (degrees, counter-clockwise), then translate: the order Node uses.
+    static Affine trs(Vec2 t, float degrees, Vec2 s) {
+        float rad = degrees * kDegToRad;
+        float cs = std::cos(rad), sn = std::sin(rad);
+        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    }
+
+    /// This transform applied after `o`.
+    Affine operator*(const Affine& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    /// How much one local unit stretches along each local axis.
+    Vec2 scale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
+};
+
+}  // namespace hexpop

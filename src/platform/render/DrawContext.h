@@ -1,0 +1,35 @@
+#pragma once
+// What a drawable node may ask of the renderer. Coordinates are world design units (y up); the
+// renderer maps them to pixels through its camera. Kept free of SDL so game code can draw too.
+#include <span>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/render/Affine.h"
+#include "platform/render/TextStyle.h"
+
+namespace hexpop {
+
+/// Tints combine by multiplying each channel.
+inline Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+/// The four corners an image is stretched over: its top-left, top-right, bottom-right, bottom-left.
+struct Quad {
+    Vec2 corners[4];
+};
+
+class DrawContext {
+public:
+    virtual ~DrawContext() = default;
+    /// The art file `key` (assets/art/key.svg), rasterized for the quad's size on screen, tinted.
+    virtual void drawArt(const std::string& key, const Quad& quad, Color tint) = 0;
+    /// A filled triangle list (three points per triangle).
+    virtual void fillTriangles(std::span<const Vec2> points, Color color) = 0;
+    /// A text anchored at the transform's origin as the style says.
+    virtual void drawText(const std::string& text, const TextStyle& style, const Affine& transform,
+                          Color tint) = 0;
+};
+
+}  // namespace hexpop

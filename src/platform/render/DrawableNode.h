@@ -1,0 +1,15 @@
+#pragma once
+// A node the renderer draws. The renderer passes the node's world transform and its tint: the colours
+// of the node and all its ancestors multiplied together.
+#include "platform/Node.h"
+#include "platform/render/DrawContext.h"
+
+namespace hexpop {
+
+class DrawableNode : public Node {
+public:
+    using Node::Node;
+    virtual void draw(DrawContext& context, const Affine& world, Color tint) const = 0;
+};
+
+}  // namespace hexpop

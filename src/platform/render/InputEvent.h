@@ -1,0 +1,26 @@
+#pragma once
+// What the window host reports to the game, already in design coordinates.
+#include "platform/Math.h"
+
+namespace hexpop {
+
+enum class InputType {
+    PointerDown,
+    PointerMove,  ///< also reported while no button is held (hover), with `pressed` false
+    PointerUp,
+    Back,  ///< Escape, or the system back key
+    FocusLost,
+    FocusGained,
+    Resized,  ///< the window or its pixel size changed; update cameras from the window
+    Quit,
+};
+
+struct InputEvent {
+    InputType type = InputType::Quit;
+    int pointer = 0;       ///< 0 for the mouse, 1 for the (single) touch
+    Vec2 screen;           ///< real pixels, origin top-left, y down
+    Vec2 design;           ///< design units of the letterboxed frame, origin bottom-left, y up
+    bool pressed = false;  ///< the pointer's button or finger is down
+};
+
+}  // namespace hexpop

@@ -1,0 +1,142 @@
+#include "platform/render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace hexpop {
+namespace {
+
+const std::string kQuicksand = "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf";
+const std::string kQuicksandBold = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+const std::string kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::string kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Decodes one UTF-8 sequence at `i`, advancing it; malformed bytes come back as U+FFFD.
+Uint32 nextCodepoint(const std::string& s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i++);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0) return 0xFFFD;
+    Uint32 cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    return cp;
+}
+
+SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    ready_ = TTF_Init() == 0;
+    if (!ready_) log::error(std::string("text is off, SDL_ttf failed: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    clearImages();
+    for (auto& [id, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    fonts_.clear();
+    if (ready_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(const std::string& file, int pixelSize, int outlinePixels) {
+    auto id = std::make_tuple(file, pixelSize, outlinePixels);
+    if (auto it = fonts_.find(id); it != fonts_.end()) return it->second;
+    TTF_Font* f = std::filesystem::exists(file) ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+    if (f) {
+        TTF_SetFontOutline(f, outlinePixels);
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    fonts_.emplace(id, f);
+    return f;
+}
+
+const std::string& TextCache::fileFor(const std::string& text, bool bold, int pixelSize) {
+    const std::string& primary = bold ? kQuicksandBold : kQuicksand;
+    const std::string& fallback = bold ? kDejaVuBold : kDejaVu;
+    TTF_Font* f = font(primary, pixelSize, 0);
+    if (!f) return fallback;
+    for (std::size_t i = 0; i < text.size();) {
+        Uint32 cp = nextCodepoint(text, i);
+        if (cp != '\n' && !TTF_GlyphIsProvided32(f, cp)) return fallback;
+    }
+    return primary;
+}
+
+const TextImage* TextCache::get(const std::string& text, bool bold, int pixelSize, int outlinePixels,
+                                HorizontalAlign align, std::uint64_t frame) {
+    if (!ready_ || text.empty()) return nullptr;
+    auto id = std::make_tuple(text, bold, pixelSize, outlinePixels, align);
+    if (auto it = images_.find(id); it != images_.end()) {
+        it->second.lastUsed = frame;
+        return &it->second.image;
+    }
+    const std::string& file = fileFor(text, bold, pixelSize);
+    TTF_Font* fill = font(file, pixelSize, 0);
+    if (!fill) {
+        if (!warned_) log::error("no font for text: install fonts-quicksand or fonts-dejavu-core");
+        warned_ = true;
+        return nullptr;
+    }
+    const int wrapAlign = align == HorizontalAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                          : align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER;
+    TTF_SetFontWrappedAlign(fill, wrapAlign);
+    const SDL_Color white{255, 255, 255, 255};
+    TextImage image;
+    // A wrap length of 0 breaks lines only at "\n".
+    image.fill = toTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(fill, text.c_str(), white, 0));
+    if (!image.fill) return nullptr;
+    SDL_QueryTexture(image.fill, nullptr, nullptr, &image.width, &image.height);
+    if (outlinePixels > 0)
+        if (TTF_Font* outline = font(file, pixelSize, outlinePixels)) {
+            TTF_SetFontWrappedAlign(outline, wrapAlign);
+            image.outline =
+                toTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(outline, text.c_str(), white, 0));
+        }
+    return &images_.emplace(id, Entry{image, frame}).first->second.image;
+}
+
+void TextCache::measure(const std::string& text, bool bold, int pixelSize, int& width, int& height) {
+    width = height = 0;
+    TTF_Font* f = ready_ && !text.empty() ? font(fileFor(text, bold, pixelSize), pixelSize, 0) : nullptr;
+    if (!f) return;
+    int lines = 0;
+    for (std::size_t start = 0; start <= text.size(); ++lines) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, text.substr(start, end - start).c_str(), &w, &h);
+        width = std::max(width, w);
+        start = end + 1;
+    }
+    height = (lines - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f);
+}
+
+void TextCache::evictOlderThan(std::uint64_t oldestFrameKept) {
+    std::erase_if(images_, [&](auto& entry) {
+        if (entry.second.lastUsed >= oldestFrameKept) return false;
+        SDL_DestroyTexture(entry.second.image.fill);
+        if (entry.second.image.outline) SDL_DestroyTexture(entry.second.image.outline);
+        return true;
+    });
+}
+
+void TextCache::clearImages() {
+    evictOlderThan(UINT64_MAX);
+}
+
+}  // namespace hexpop

@@ -1,0 +1,181 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+
+namespace hexpop {
+namespace {
+
+InputEvent signal(InputType type) {
+    InputEvent e;
+    e.type = type;
+    return e;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::error(std::string("no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    // Smooth scaling for art drawn smaller or larger than its raster.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!w->window_) {
+        log::error(std::string("could not open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_, 180, 320);
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
+    if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->sdlRenderer_) {
+        log::error(std::string("could not create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->fullscreen_ = options.fullscreen;
+    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
+    w->refreshSize();
+    return w;
+}
+
+Window::~Window() {
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::refreshSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    letterbox_ = Letterbox(w, h);
+}
+
+float Window::pixelDensity() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(w) : 1.f;
+}
+
+void Window::setFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::warning(std::string("fullscreen change refused: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = fullscreen;
+    refreshSize();
+}
+
+void Window::present() {
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+std::vector<InputEvent> Window::pollEvents() {
+    std::vector<InputEvent> out;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (rawHook_ && rawHook_(event)) continue;
+        translate(event, out);
+    }
+    return out;
+}
+
+InputEvent Window::pointerAt(InputType type, int pointer, Vec2 screen, bool pressed) const {
+    InputEvent e;
+    e.type = type;
+    e.pointer = pointer;
+    e.screen = screen;
+    e.design = letterbox_.screenToDesign(screen);
+    e.pressed = pressed;
+    return e;
+}
+
+void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    // Mouse positions come in window points; the letterbox is in real pixels.
+    auto fromPoints = [&](int x, int y) {
+        float density = pixelDensity();
+        return Vec2{x * density, y * density};
+    };
+    auto fromTouch = [&](float x, float y) { return Vec2{x * pixelWidth(), y * pixelHeight()}; };
+    switch (event.type) {
+        case SDL_QUIT:
+            out.push_back(signal(InputType::Quit));
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    out.push_back(signal(InputType::FocusLost));
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    out.push_back(signal(InputType::FocusGained));
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    refreshSize();
+                    out.push_back(signal(InputType::Resized));
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN: {
+            SDL_Keycode key = event.key.keysym.sym;
+            bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+            if (event.key.repeat) break;
+            if (key == SDLK_F11 || altEnter) {
+                toggleFullscreen();
+                out.push_back(signal(InputType::Resized));
+            } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                out.push_back(signal(InputType::Back));
+            }
+            break;
+        }
+        // Touches also arrive as synthetic mouse events; those are dropped in favour of the touch.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            out.push_back(
+                pointerAt(InputType::PointerDown, 0, fromPoints(event.button.x, event.button.y), true));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            out.push_back(
+                pointerAt(InputType::PointerMove, 0, fromPoints(event.motion.x, event.motion.y), mouseDown_));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                !mouseDown_)
+                break;
+            mouseDown_ = false;
+            out.push_back(
+                pointerAt(InputType::PointerUp, 0, fromPoints(event.button.x, event.button.y), false));
+            break;
+        case SDL_FINGERDOWN:
+            if (activeFinger_ != -1) break;
+            activeFinger_ = event.tfinger.fingerId;
+            out.push_back(
+                pointerAt(InputType::PointerDown, 1, fromTouch(event.tfinger.x, event.tfinger.y), true));
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.fingerId != activeFinger_) break;
+            out.push_back(
+                pointerAt(InputType::PointerMove, 1, fromTouch(event.tfinger.x, event.tfinger.y), true));
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.fingerId != activeFinger_) break;
+            activeFinger_ = -1;
+            out.push_back(
+                pointerAt(InputType::PointerUp, 1, fromTouch(event.tfinger.x, event.tfinger.y), false));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace hexpop

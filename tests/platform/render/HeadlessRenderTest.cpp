@@ -1,0 +1,201 @@
+#include "platform/render/HeadlessRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/Resources.h"
+#include "platform/render/RectNode.h"
+#include "platform/render/SpriteNode.h"
+#include "platform/render/TextNode.h"
+
+namespace hexpop {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Top-left quarter red, top-right blue, bottom half green: shows orientation and flips.
+constexpr const char* kQuartersSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 2 2">
+<rect x="0" y="0" width="1" height="1" fill="#ff0000"/>
+<rect x="1" y="0" width="1" height="1" fill="#0000ff"/>
+<rect x="0" y="1" width="2" height="1" fill="#00ff00"/>
+</svg>)";
+constexpr const char* kWhiteSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">
+<rect width="8" height="8" fill="#ffffff"/></svg>)";
+
+struct Rgb {
+    int r, g, b;
+};
+
+class HeadlessRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("hexpop-render-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_ / "art");
+        std::ofstream(dir_ / "art" / "quarters.svg") << kQuartersSvg;
+        std::ofstream(dir_ / "art" / "white.svg") << kWhiteSvg;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A yellow band along the bottom, the quarters sprite in the middle, a green-tinted white square
+    // at (150, 1000) and a white title near the top.
+    void buildScene() {
+        auto* band = root_.createChild<RectNode>("band", Vec2{720, 300});
+        band->setPivot({0, 0});
+        band->setColor({1, 1, 0, 1});
+        auto* quarters = root_.createChild<SpriteNode>("quarters", "quarters", Vec2{200, 200});
+        quarters->setLocalPosition({360, 640, 0});
+        auto* tinted = root_.createChild<Node>("tinted");
+        tinted->setColor({0, 1, 0, 1});
+        auto* square = tinted->createChild<SpriteNode>("square", "white", Vec2{100, 100});
+        square->setLocalPosition({150, 1000, 0});
+        auto* title = root_.createChild<TextNode>("title", "HexPop", 80);
+        title->setLocalPosition({360, 1180, 0});
+        title->setOutline(4, Color::black());
+    }
+
+    fs::path dir_;
+    Node root_{"root"};
+};
+
+// Reads a PNG back and answers colours at pixels, as a screenshot viewer would.
+class Png {
+public:
+    explicit Png(const fs::path& path) : surface_(IMG_Load(path.string().c_str())) {}
+    ~Png() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Rgb at(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch +
+                        x * surface_->format->BytesPerPixel;
+        Uint32 value = 0;
+        std::memcpy(&value, p, surface_->format->BytesPerPixel);
+        Uint8 r, g, b;
+        SDL_GetRGB(value, surface_->format, &r, &g, &b);
+        return {r, g, b};
+    }
+
+private:
+    SDL_Surface* surface_;
+};
+
+void expectColor(const Png& png, int x, int y, Rgb want, const char* where) {
+    Rgb got = png.at(x, y);
+    EXPECT_NEAR(got.r, want.r, 8) << where << " at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, 8) << where << " at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, 8) << where << " at " << x << "," << y;
+}
+
+int brightPixels(const Png& png, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Rgb c = png.at(x, y);
+            if (c.r > 200 && c.g > 200 && c.b > 200) ++n;
+        }
+    return n;
+}
+
+TEST_F(HeadlessRender, DrawsRectSpriteTintAndTextWhereTheyBelong) {
+    buildScene();
+    HeadlessRenderer target(720, 1280);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(dir_ / "art");
+    Camera camera;
+    target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    fs::path file = dir_ / "shot.png";
+    ASSERT_TRUE(target.savePng(file));
+
+    Png png(file);
+    ASSERT_TRUE(png.ok());
+    ASSERT_EQ(png.width(), 720);
+    ASSERT_EQ(png.height(), 1280);
+    expectColor(png, 10, 640, {40, 40, 40}, "background");
+    expectColor(png, 100, 1200, {255, 255, 0}, "band");
+    // The quarters sprite spans x 260..460 and y 540..740 on screen (design y is up, screen y down).
+    expectColor(png, 300, 580, {255, 0, 0}, "top-left quarter");
+    expectColor(png, 420, 580, {0, 0, 255}, "top-right quarter");
+    expectColor(png, 360, 700, {0, 255, 0}, "bottom half");
+    expectColor(png, 250, 640, {40, 40, 40}, "just left of the sprite");
+    expectColor(png, 150, 280, {0, 255, 0}, "white art tinted by its parent");
+    EXPECT_GT(brightPixels(png, 160, 40, 560, 160), 500) << "the title's letters";
+    expectColor(png, 360, 300, {40, 40, 40}, "below the title");
+}
+
+TEST_F(HeadlessRender, LetterboxesAndScalesToTheTargetsPixels) {
+    buildScene();
+    root_.findChild("quarters")->setLocalScale({-1, 1});  // a mirrored sprite swaps its red and blue
+    // renderToPng finds art through the shared resources, as the game does.
+    fs::path savedRoot = Resources::shared().root();
+    Resources::shared().setRoot(dir_);
+    Camera camera;
+    fs::path wide = dir_ / "wide.png";
+    ASSERT_TRUE(renderToPng(root_, camera, 1280, 720, wide, Color::rgb(40, 40, 40)));
+    EXPECT_EQ(camera.screenWidth(), 1280);
+    Png png(wide);
+    ASSERT_TRUE(png.ok());
+    // Frame 405 × 720 px at x 437.5; the sprite's centre at (640, 360), 112.5 px wide.
+    expectColor(png, 100, 360, {0, 0, 0}, "left bar");
+    expectColor(png, 1200, 360, {0, 0, 0}, "right bar");
+    expectColor(png, 600, 330, {0, 0, 255}, "mirrored top-left quarter");
+    expectColor(png, 680, 330, {255, 0, 0}, "mirrored top-right quarter");
+
+    fs::path hidpi = dir_ / "hidpi.png";
+    ASSERT_TRUE(renderToPng(root_, camera, 1440, 2560, hidpi, Color::rgb(40, 40, 40)));
+    Resources::shared().setRoot(savedRoot);
+    Png big(hidpi);
+    ASSERT_TRUE(big.ok());
+    expectColor(big, 840, 1160, {255, 0, 0}, "top-right quarter at twice the pixels");
+    expectColor(big, 300, 560, {0, 255, 0}, "tinted square at twice the pixels");
+}
+
+TEST(TextMeasure, GrowsWithTextAndLinesAndMatchesAcrossPixelScales) {
+    HeadlessRenderer small(360, 640), large(1440, 2560);
+    ASSERT_TRUE(small.ok() && large.ok());
+    TextStyle style;
+    style.fontSize = 40;
+    Vec2 word = small.renderer().measureText("Level", style);
+    Vec2 longer = small.renderer().measureText("Level 12", style);
+    Vec2 twoLines = small.renderer().measureText("Level\n12", style);
+    EXPECT_GT(word.x, 40);
+    EXPECT_GT(longer.x, word.x);
+    EXPECT_NEAR(twoLines.x, word.x, 1e-3);
+    EXPECT_GT(twoLines.y, word.y * 1.8f);
+    // Design units do not depend on the pixels behind them (up to hinting).
+    EXPECT_NEAR(large.renderer().measureText("Level 12", style).x, longer.x, longer.x * 0.08f);
+    EXPECT_EQ(small.renderer().measureText("", style), Vec2{});
+}
+
+TEST_F(HeadlessRender, CachesRastersPerPixelSizeAndDropsUnusedOnes) {
+    auto* a = root_.createChild<SpriteNode>("a", "white", Vec2{100, 100});
+    root_.createChild<SpriteNode>("b", "white", Vec2{100, 100});
+    root_.createChild<SpriteNode>("missing", "no-such-art", Vec2{100, 100});
+    HeadlessRenderer target(360, 640);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(dir_ / "art");
+    Camera camera;
+    target.drawFrame(root_, camera);
+    EXPECT_EQ(target.renderer().cachedArtCount(), 1u) << "two sprites of one size share a raster";
+    a->setSize({300, 300});
+    target.drawFrame(root_, camera);
+    EXPECT_EQ(target.renderer().cachedArtCount(), 2u);
+    a->setActive(false);
+    for (int i = 0; i < 200; ++i)
+        target.drawFrame(root_, camera);
+    EXPECT_EQ(target.renderer().cachedArtCount(), 1u) << "the big raster was not drawn for a while";
+}
+
+}  // namespace
+}  // namespace hexpop
