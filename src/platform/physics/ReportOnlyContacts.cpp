@@ -55,8 +55,9 @@ Sweep sweep(const b2Fixture* other, const b2Fixture* mover, const std::vector<Ve
     b2ShapeCastInput in;
     in.proxyA.Set(other->GetShape(), 0);
     in.proxyB.Set(mover->GetShape(), 0);
-    // The cast stops a slop short of its target distance; a slop more radius makes that the touch.
-    in.proxyB.m_radius += b2_linearSlop;
+    // The cast aims a slop inside its target and is unreliable near a tangent; two slops more radius make
+    // it aim at our touching distance (within one slop) and catch the barest graze.
+    in.proxyB.m_radius += 2 * b2_linearSlop;
     in.transformA = other->GetBody()->GetTransform();
     for (std::size_t k = 0; k < path.size(); ++k) {
         b2Transform xf(physics::toB2(path[k]), b2Rot(angle));

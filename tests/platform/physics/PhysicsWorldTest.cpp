@@ -173,6 +173,11 @@ TEST_F(PhysicsWorldTest, ReportOnlyCircleLetsABallThatIgnoresItFlyOnUnchanged) {
     EXPECT_EQ(b->count("end"), 1);
     EXPECT_NEAR(world.rigidbody(*b)->velocity().y, 1600, 1e-2);
     EXPECT_NEAR(b->position().y, 800, 1);
+    // A ball that passes a design unit wide of a circle does not touch it.
+    ListeningNode* wide = ball({18 + 28 + 1, 0});
+    world.rigidbody(*wide)->setVelocity({0, 1600});
+    run(0.5f);
+    EXPECT_EQ(wide->count("begin"), 0);
 }
 
 TEST_F(PhysicsWorldTest, TriggerReportsEnterAndExitOnceAndNeverPushes) {
