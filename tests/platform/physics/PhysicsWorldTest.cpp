@@ -359,5 +359,44 @@ TEST_F(PhysicsWorldTest, ExplicitListenerReplacesTheNode) {
     EXPECT_EQ(other.heard[0].other, bubble);
 }
 
+TEST(PhysicsWorld, SameSceneSameSteps) {
+    auto simulate = [] {
+        PhysicsWorld w;
+        Node root;
+        auto* floor = root.createChild<Node>("Ground");
+        w.addEdgeCollider(*floor, {-500, 0}, {500, 0});
+        std::vector<Node*> balls;
+        for (int i = 0; i < 6; ++i) {
+            auto* n = root.createChild<Node>("Ball");
+            n->setPosition({static_cast<float>(i) * 13.f, 100.f + 40.f * static_cast<float>(i)});
+            w.addRigidbody(*n).addImpulse({static_cast<float>(i) * 7.f - 20.f, 0});
+            w.addCircleCollider(*n, 18).setRestitution(0.5f);
+            balls.push_back(n);
+        }
+        for (int i = 0; i < 200; ++i)
+            w.step();
+        std::vector<float> state;
+        for (Node* n : balls)
+            state.insert(state.end(), {n->position().x, n->position().y, n->rotation()});
+        return state;
+    };
+    EXPECT_EQ(simulate(), simulate());
+}
+
+TEST(PhysicsWorld, NodesMayOutliveTheirWorld) {
+    Node root;
+    Node* n = root.createChild<Node>("Ball");
+    {
+        PhysicsWorld w;
+        EXPECT_EQ(PhysicsWorld::instance(), &w);
+        w.addRigidbody(*n);
+        w.addCircleCollider(*n, 18);
+        w.step();
+    }
+    EXPECT_EQ(PhysicsWorld::instance(), nullptr);
+    n->setActive(false);
+    root.destroyChildren();
+}
+
 }  // namespace
 }  // namespace hexpop
