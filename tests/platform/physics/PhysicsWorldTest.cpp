@@ -61,14 +61,15 @@ TEST_F(PhysicsWorldTest, FallingBodyLandsOnStaticBodyAndBothHearTheContact) {
 TEST_F(PhysicsWorldTest, ContactNormalPointsFromTheWallTowardsTheBall) {
     struct Case {
         Vec2 velocity;
+        Vec2 wallFrom, wallTo;
         Vec2 expectedNormal;
     };
-    for (Case c : {Case{{1000, 0}, {-1, 0}}, Case{{-1000, 0}, {1, 0}}, Case{{0, 1000}, {0, -1}}}) {
+    for (Case c : {Case{{1000, 0}, {200, -300}, {200, 300}, {-1, 0}},
+                   Case{{-1000, 0}, {-200, -300}, {-200, 300}, {1, 0}},
+                   Case{{0, 1000}, {-300, 200}, {300, 200}, {0, -1}}}) {
         PhysicsWorld w{{0, 0}};
         Node root;
-        auto* wall = root.createChild<Node>("Wall");
-        w.addEdgeCollider(*wall, c.velocity.normalized() * 200 + Vec2{c.velocity.y, c.velocity.x} * -1,
-                          c.velocity.normalized() * 200 + Vec2{c.velocity.y, c.velocity.x});
+        w.addEdgeCollider(*root.createChild<Node>("Wall"), c.wallFrom, c.wallTo);
         auto* b = root.createChild<ListeningNode>("Ball");
         w.addRigidbody(*b).setVelocity(c.velocity);
         w.addCircleCollider(*b, 18);
@@ -158,6 +159,9 @@ TEST_F(PhysicsWorldTest, ReportOnlyCirclesStopAFastBallAtTheFirstTouchWithoutRes
         EXPECT_NEAR(velocityAtTouch.y, c.speed, 1e-2);
         EXPECT_NEAR(Vec2::distance(b->position().xy(), bubbles[0]->position().xy()), 18 + 28, 2);
         EXPECT_LT(b->position().y, bubbles[0]->position().y);
+        Vec2 expectedNormal = (b->position().xy() - bubbles[0]->position().xy()).normalized();
+        EXPECT_NEAR(b->heard[0].contact.normal.x, expectedNormal.x, 1e-3);
+        EXPECT_NEAR(b->heard[0].contact.normal.y, expectedNormal.y, 1e-3);
         EXPECT_EQ(bubbles[1]->count("begin"), 0);
         EXPECT_EQ(bubbles[2]->count("begin"), 0);
     }
@@ -178,6 +182,24 @@ TEST_F(PhysicsWorldTest, ReportOnlyCircleLetsABallThatIgnoresItFlyOnUnchanged) {
     world.rigidbody(*wide)->setVelocity({0, 1600});
     run(0.5f);
     EXPECT_EQ(wide->count("begin"), 0);
+}
+
+TEST_F(PhysicsWorldTest, ReportOnlyTouchesFollowTheBodysPathAroundABounceWithinOneStep) {
+    // The ball bounces off the wall halfway through the step. The straight line from where it starts to
+    // where it ends would brush the small circle; its real path, out to the wall and back, does not.
+    auto* wall = scene.createChild<Node>("Wall");
+    world.addEdgeCollider(*wall, {100, -500}, {100, 500}).setFriction(0);
+    ListeningNode* bubble = staticCircle({20, 45.25f}, 5);
+    world.collider(*bubble)->setReportOnly(true);
+    ListeningNode* b = ball({36.75f, 0});
+    world.collider(*b)->setRestitution(1);
+    world.rigidbody(*b)->setVelocity({4525, 4525});
+    world.step();
+    EXPECT_EQ(b->count("begin"), 1);  // the wall
+    EXPECT_EQ(bubble->count("begin"), 0);
+    EXPECT_NEAR(b->position().x, 36.75f, 1);
+    EXPECT_NEAR(b->position().y, 90.5f, 1);
+    EXPECT_NEAR(world.rigidbody(*b)->velocity().x, -4525, 1);
 }
 
 TEST_F(PhysicsWorldTest, TriggerReportsEnterAndExitOnceAndNeverPushes) {
