@@ -33,7 +33,7 @@ void ShakeTween::apply(float eased, int /*cycle*/) {
     auto leg = static_cast<std::size_t>(std::min(at, legs - 1));
     Vec3 from = leg > 0 ? offsets_[leg - 1] : Vec3{};
     Vec3 offset = lerp(from, offsets_[leg], at - static_cast<float>(leg));
-    set_(eased >= 1 ? start_ : start_ + offset);
+    set_(start_ + offset);
 }
 
 }  // namespace hexpop

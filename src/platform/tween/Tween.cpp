@@ -46,14 +46,22 @@ int Tween::completedCycles(double time) const {
     return isEndless() ? done : std::min(done, loops_);
 }
 
+bool Tween::reachesEnd(double time) const {
+    if (isEndless() || time < delay_) return false;
+    return duration_ <= 0 || std::floor((time - delay_) / duration_) >= loops_;
+}
+
 void Tween::seek(double time) {
     if (killed_) return;
+    // Resting at the end: applying the end value again would overwrite later tweens of a sequence.
+    bool rested = running_ && reachesEnd(time_) && reachesEnd(time);
     int before = running_ ? completedCycles(time_) : 0;
     time_ = time;
+    if (rested) return;
     if (time < delay_) {
         if (running_) {
             running_ = false;
-            render(0);
+            renderCycle(0, 0);
         }
         return;
     }
@@ -75,15 +83,15 @@ void Tween::seek(double time) {
 }
 
 void Tween::render(double activeTime) {
-    if (duration_ <= 0) {
-        renderCycle(isEndless() ? 0 : loops_ - 1, 1);
-        return;
-    }
-    double cycles = std::floor(activeTime / duration_);
-    if (!isEndless() && cycles >= loops_) {
+    if (reachesEnd(delay_ + activeTime)) {
         renderCycle(loops_ - 1, 1);
         return;
     }
+    if (duration_ <= 0) {
+        renderCycle(0, 1);
+        return;
+    }
+    double cycles = std::floor(activeTime / duration_);
     renderCycle(toCycle(cycles), static_cast<float>((activeTime - cycles * duration_) / duration_));
 }
 
@@ -110,7 +118,7 @@ void Tween::complete() {
 
 void Tween::rewind() {
     if (killed_) return;
-    if (running_) render(0);
+    if (running_) renderCycle(0, 0);
     resetPlayhead();
 }
 

@@ -82,6 +82,8 @@ protected:
 
 private:
     int completedCycles(double time) const;
+    /// Whether `time` lies at or past the last cycle's end.
+    bool reachesEnd(double time) const;
     void render(double activeTime);
     void renderCycle(int cycle, float progress);
 

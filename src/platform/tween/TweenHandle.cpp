@@ -15,7 +15,7 @@ bool TweenHandleBase::isActive() const {
 }
 
 void TweenHandleBase::kill(bool complete) const {
-    if (manager_) manager_->kill(id_, complete);
+    if (manager_) manager_->killById(id_, complete);
 }
 
 namespace {

@@ -67,7 +67,7 @@ Tween* TweenManager::find(std::uint64_t id) const {
     return it->second.tween;
 }
 
-void TweenManager::kill(std::uint64_t id, bool complete) {
+void TweenManager::killById(std::uint64_t id, bool complete) {
     auto it = slots_.find(id);
     if (it == slots_.end()) return;
     Tween* t = it->second.tween;

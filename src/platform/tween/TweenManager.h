@@ -79,7 +79,7 @@ private:
 
     TweenHandle add(std::unique_ptr<Tween> tween, Node* target);
     Tween* find(std::uint64_t id) const;
-    void kill(std::uint64_t id, bool complete);
+    void killById(std::uint64_t id, bool complete);
     /// Hands the top-level tween `id` over for placing in the sequence `sequence`; null when it is missing,
     /// already nested, or contains the sequence.
     std::unique_ptr<Tween> take(const Tween& sequence, std::uint64_t id);

@@ -51,6 +51,27 @@ TEST(Sequence, PlacesTweensByAppendJoinInsertAndInterval) {
     EXPECT_FALSE(t.seq.isActive());
 }
 
+TEST(Sequence, EndsEveryChildExactlyWhateverTheDurationsAddUpTo) {
+    struct Case {
+        int loops;
+        float expected;
+    } cases[] = {{1, 0.7f}, {2, 0.3f}, {3, 0.7f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loops);
+        TweenManager tweens;
+        float v[3] = {};
+        SequenceHandle seq = tweens.sequence();
+        const float durations[] = {0.1f, 0.2f, 0.7f};
+        for (int i = 0; i < 3; ++i)
+            seq.append(tweens.value(0.3f, 0.7f, durations[i], [&v, i](float x) { v[i] = x; }).delay(0.1f));
+        seq.loops(c.loops, LoopType::Yoyo);
+        advance(tweens, 6, kFrame);
+        EXPECT_FALSE(seq.isActive());
+        for (float x : v)
+            EXPECT_EQ(x, c.expected);
+    }
+}
+
 TEST(Sequence, ChildDelaysAndLoopsTakeTheirPlaceOnTheTimeline) {
     Tracks t;
     t.seq.append(t.track(t.a, 0.5f).delay(0.5f).loops(2, LoopType::Yoyo)).append(t.track(t.b, 0.5f));
@@ -70,14 +91,15 @@ TEST(Sequence, RestartLoopsRewindEveryChildAndRepeatCallbacks) {
     t.seq.append(t.track(t.a, 0.5f))
         .append(t.track(t.b, 0.5f))
         .appendCallback([&] { t.note("x"); })
+        .insertCallback(0, [&] { t.note("s"); })
         .loops(3)
         .onStepComplete([&] { ++cycles; });
     advance(t.tweens, 1.25f);  // second cycle: a halfway, b back at its start
     EXPECT_FLOAT_EQ(t.a, 0.5f);
     EXPECT_EQ(t.b, 0);
-    EXPECT_EQ(t.log, "x");
+    EXPECT_EQ(t.log, "sxs");
     advance(t.tweens, 2);
-    EXPECT_EQ(t.log, "xxx");
+    EXPECT_EQ(t.log, "sxsxsx");
     EXPECT_EQ(cycles, 3);
     EXPECT_EQ(t.a, 1);
     EXPECT_EQ(t.b, 1);
@@ -96,6 +118,26 @@ TEST(Sequence, YoyoPlaysTheChildrenBackwards) {
     advance(t.tweens, 0.25f);
     EXPECT_EQ(t.a, 0);
     EXPECT_FALSE(t.seq.isActive());
+}
+
+TEST(Sequence, ChildrenOnOneValueHandItOverInBothDirections) {
+    TweenManager tweens;
+    Node node;
+    SequenceHandle seq = tweens.sequence();
+    seq.append(tweens.move(node, {10, 0}, 0.5f).ease(Ease::Linear))
+        .append(tweens.move(node, {10, 10}, 0.5f).ease(Ease::Linear))
+        .loops(2, LoopType::Yoyo);
+    struct Step {
+        float at;
+        Vec3 expected;
+    } steps[] = {{0.25f, {5, 0}}, {0.75f, {10, 5}}, {1.25f, {10, 5}}, {1.75f, {5, 0}}, {2, {0, 0}}};
+    float now = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        advance(tweens, s.at - now);
+        now = s.at;
+        EXPECT_EQ(node.position(), s.expected);
+    }
 }
 
 TEST(Sequence, EndlessSequenceKeepsCycling) {
