@@ -42,8 +42,6 @@ public:
 
     Node* target() const { return target_; }
     float duration() const { return duration_; }
-    float delay() const { return delay_; }
-    int loops() const { return loops_; }
     LoopType loopType() const { return loopType_; }
     bool isRelative() const { return relative_; }
     bool isEndless() const { return loops_ < 0; }

@@ -1,6 +1,7 @@
 #pragma once
 // Small id-checked handles to tweens a TweenManager owns. Once the tween is gone (done, killed, or its
-// target destroyed) every operation quietly does nothing. Setters chain: `h.ease(Ease::OutBack).delay(0.1f)`.
+// target destroyed) every operation quietly does nothing; a handle must not outlive its manager. Setters
+// chain: `h.ease(Ease::OutBack).delay(0.1f)`.
 #include <cstdint>
 #include <functional>
 
