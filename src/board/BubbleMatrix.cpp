@@ -37,7 +37,18 @@ BubbleMatrix::BubbleMatrix(int /*rows*/, int columns, BoardHost& host)
     : columns_(columns),
       host_(host),
       cells_(static_cast<std::size_t>(rowLimit * columns), nullptr),
-      positionKeys_(static_cast<std::size_t>(rowLimit * columns)) {
+      positionKeys_(cells_.size()),
+      adjacency_(cells_.size()) {
+    for (int row = 0; row < rowLimit; ++row)
+        for (int column = 0; column < columns; ++column) {
+            auto& around = adjacency_[Index(row, column)];
+            const auto& pattern = BubbleMatrixControllerHelper::PatternForRow(row);
+            for (std::size_t k = 0; k < pattern.size(); ++k) {
+                const int r = row + pattern[k].row, c = column + pattern[k].column;
+                const bool inside = r >= 0 && r < rowLimit && c >= 0 && c < columns - (r & 1);
+                around[k] = static_cast<std::int16_t>(inside ? static_cast<int>(Index(r, c)) : -1);
+            }
+        }
     for (CellMarks* marks : {&visited_, &seen_, &connected_})
         marks->stamp.assign(cells_.size(), 0);
 }
@@ -74,7 +85,7 @@ void BubbleMatrix::Insert(BaseBubble* bubble, int row, int column, bool affectRo
         }
     }
     bubble->SetMatrixPosition(row, column);
-    std::size_t index = Index(row, column);
+    const std::size_t index = Index(row, column);
     if (positionKeys_[index].empty()) positionKeys_[index] = GetPositionKey(row, column);
     cells_[index] = bubble;
 }
@@ -82,7 +93,7 @@ void BubbleMatrix::Insert(BaseBubble* bubble, int row, int column, bool affectRo
 bool BubbleMatrix::Remove(Vec2 cell) {
     const int row = RowOf(cell), column = ColumnOf(cell);
     if (GetKey(row, column).empty()) return false;
-    std::size_t index = Index(row, column);
+    const std::size_t index = Index(row, column);
     if (row == AnchorRow) ListExtension::Remove(anchoredBubbles_, cells_[index]);
     cells_[index] = nullptr;
     if (row == FarthestRow && IsRowEmpty(row)) {
@@ -116,20 +127,36 @@ int BubbleMatrix::IndexOf(const BaseBubble* bubble) const {
     return static_cast<int>(Index(row, column));
 }
 
-int BubbleMatrix::NeighborsInto(int row, int column, Neighbors& out) const {
+int BubbleMatrix::NeighborCellsAt(int index, NeighborCells& out) const {
+    // Rows above the anchor row hold nothing; row >= AnchorRow is index >= AnchorRow * columns.
+    const int firstIndex = std::max(AnchorRow, 0) * columns_;
+    int count = 0;
+    for (std::int16_t n : adjacency_[static_cast<std::size_t>(index)])
+        if (n >= firstIndex && cells_[static_cast<std::size_t>(n)])
+            out[static_cast<std::size_t>(count++)] = n;
+    return count;
+}
+
+int BubbleMatrix::NeighborCellsOf(int row, int column, NeighborCells& out) const {
+    if (row >= 0 && row < rowLimit && column >= 0 && column < columns_)
+        return NeighborCellsAt(static_cast<int>(Index(row, column)), out);
     int count = 0;
     for (const AdjacenceStep& step : BubbleMatrixControllerHelper::PatternForRow(row)) {
-        const int c = column + step.column;
-        if (c < 0 || c > columns_ - 1) continue;
-        if (BaseBubble* b = GetBubble(row + step.row, c)) out[static_cast<std::size_t>(count++)] = b;
+        const int r = row + step.row, c = column + step.column;
+        if (c < 0 || c > columns_ - 1 || !HasBubble(r, c)) continue;
+        out[static_cast<std::size_t>(count++)] = static_cast<int>(Index(r, c));
     }
     return count;
 }
 
 BubbleList BubbleMatrix::GetNeighborsSelective(Vec2 cell) const {
-    Neighbors around;
-    int count = NeighborsInto(RowOf(cell), ColumnOf(cell), around);
-    return BubbleList(around.begin(), around.begin() + count);
+    NeighborCells around;
+    const int count = NeighborCellsOf(RowOf(cell), ColumnOf(cell), around);
+    BubbleList out;
+    out.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        out.push_back(At(around[static_cast<std::size_t>(i)]));
+    return out;
 }
 
 template <typename Visit>
@@ -184,22 +211,41 @@ std::vector<NullConnectBall> BubbleMatrix::GetAllNullNeighborsSelective(Vec2 cel
 // The cluster is a depth-first pre-order. Each bubble's candidates are fixed when it is taken
 // (same-colour neighbours not taken yet); a candidate that an earlier sibling's walk has taken since
 // adds nothing new, so it is passed over. An explicit stack keeps a whole-board cluster off the
-// call stack.
-void BubbleMatrix::OpenClusterFrame(const BaseBubble* bubble, BubbleColor color, BubbleList& visited,
-                                    BubbleList& result) const {
-    ClusterFrame frame{};
-    Neighbors around;
-    const int count =
-        NeighborsInto(RowOf(bubble->data.MatrixPosition), ColumnOf(bubble->data.MatrixPosition), around);
+// call stack. Taken cells are marked by their index in the store, which names the same cell as the
+// bubble's own record since Insert writes one from the other.
+void BubbleMatrix::OpenClusterFrame(int index, BaseBubble* bubble, const NeighborCells& around, int count,
+                                    BubbleColor color, BubbleList* visited, BubbleList& result) const {
+    ClusterFrame& frame = clusterStack_.emplace_back();
+    frame.count = 0;
+    frame.next = 0;
     for (int i = 0; i < count; ++i) {
-        BaseBubble* n = around[static_cast<std::size_t>(i)];
-        if (JoinsCluster(*n, color) && !visited_.Has(IndexOf(n)))
+        const int n = around[static_cast<std::size_t>(i)];
+        if (!visited_.Has(n) && JoinsCluster(*At(n), color))
             frame.candidates[static_cast<std::size_t>(frame.count++)] = n;
     }
-    visited_.Set(IndexOf(bubble));
-    visited.push_back(const_cast<BaseBubble*>(bubble));
-    result.push_back(const_cast<BaseBubble*>(bubble));
-    clusterStack_.push_back(frame);
+    visited_.Set(index);
+    if (visited) visited->push_back(bubble);
+    result.push_back(bubble);
+}
+
+void BubbleMatrix::ClusterWalk(const BaseBubble* start, BubbleColor color, BubbleList* visited,
+                               BubbleList& result) const {
+    clusterStack_.clear();
+    NeighborCells around;
+    int count =
+        NeighborCellsOf(RowOf(start->data.MatrixPosition), ColumnOf(start->data.MatrixPosition), around);
+    OpenClusterFrame(IndexOf(start), const_cast<BaseBubble*>(start), around, count, color, visited, result);
+    while (!clusterStack_.empty()) {
+        ClusterFrame& top = clusterStack_.back();
+        if (top.next == top.count) {
+            clusterStack_.pop_back();
+            continue;
+        }
+        const int index = top.candidates[static_cast<std::size_t>(top.next++)];
+        if (visited_.Has(index)) continue;
+        count = NeighborCellsAt(index, around);
+        OpenClusterFrame(index, At(index), around, count, color, visited, result);
+    }
 }
 
 BubbleList BubbleMatrix::ColorClusterRecursive(const BaseBubble* bubble, BubbleList& visited,
@@ -209,25 +255,16 @@ BubbleList BubbleMatrix::ColorClusterRecursive(const BaseBubble* bubble, BubbleL
     visited_.Begin();
     for (const BaseBubble* v : visited)
         if (v) visited_.Set(IndexOf(v));
-    clusterStack_.clear();
-    OpenClusterFrame(bubble, color, visited, result);
-    while (!clusterStack_.empty()) {
-        ClusterFrame& top = clusterStack_.back();
-        if (top.next == top.count) {
-            clusterStack_.pop_back();
-            continue;
-        }
-        BaseBubble* candidate = top.candidates[static_cast<std::size_t>(top.next++)];
-        if (visited_.Has(IndexOf(candidate))) continue;
-        OpenClusterFrame(candidate, color, visited, result);
-    }
+    ClusterWalk(bubble, color, &visited, result);
     return result;
 }
 
 BubbleList BubbleMatrix::GetColorCluster(const BaseBubble* bubble) const {
     if (!bubble) return {};
-    searchScratch_.clear();
-    return ColorClusterRecursive(bubble, searchScratch_, bubble->data.Color);
+    visited_.Begin();
+    resultScratch_.clear();
+    ClusterWalk(bubble, bubble->data.Color, nullptr, resultScratch_);
+    return resultScratch_;
 }
 
 bool BubbleMatrix::SearchMeetsAnchor(const BaseBubble* from, BubbleList& visited) const {
@@ -235,25 +272,26 @@ bool BubbleMatrix::SearchMeetsAnchor(const BaseBubble* from, BubbleList& visited
     for (const BaseBubble* v : visited)
         if (v) visited_.Set(IndexOf(v));
     const std::size_t frontierStart = visited.size();
-    Neighbors around;
-    auto expand = [&](const BaseBubble* b) {
-        const int count =
-            NeighborsInto(RowOf(b->data.MatrixPosition), ColumnOf(b->data.MatrixPosition), around);
+    NeighborCells around;
+    auto take = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            BaseBubble* s = around[static_cast<std::size_t>(i)];
+            const int n = around[static_cast<std::size_t>(i)];
+            BaseBubble* s = At(n);
             if (s->IsAnchor) return true;
-            const int index = IndexOf(s);
-            if (!visited_.Has(index)) {
-                visited_.Set(index);
+            if (!visited_.Has(n)) {
+                visited_.Set(n);
                 visited.push_back(s);
             }
         }
         return false;
     };
-    if (expand(from)) return true;
+    if (take(NeighborCellsOf(RowOf(from->data.MatrixPosition), ColumnOf(from->data.MatrixPosition), around)))
+        return true;
     // The frontier is what this search appended; it grows while it is walked.
-    for (std::size_t i = frontierStart; i < visited.size(); ++i)
-        if (expand(visited[i])) return true;
+    for (std::size_t i = frontierStart; i < visited.size(); ++i) {
+        const Vec2 cell = visited[i]->data.MatrixPosition;
+        if (take(NeighborCellsOf(RowOf(cell), ColumnOf(cell), around))) return true;
+    }
     return false;
 }
 
@@ -265,11 +303,11 @@ BubbleList BubbleMatrix::GetIsolatedBubbles(Vec2 cell) const {
     BubbleList result;
     seen_.Begin();
     connected_.Begin();
-    Neighbors around;
-    const int count = NeighborsInto(RowOf(cell), ColumnOf(cell), around);
+    NeighborCells around;
+    const int count = NeighborCellsOf(RowOf(cell), ColumnOf(cell), around);
     for (int i = 0; i < count; ++i) {
-        BaseBubble* n = around[static_cast<std::size_t>(i)];
-        const int index = IndexOf(n);
+        const int index = around[static_cast<std::size_t>(i)];
+        BaseBubble* n = At(index);
         // A bubble reached by a search that met an anchor is connected; searching again from it would
         // meet an anchor too.
         if (n->IsAnchor || seen_.Has(index) || connected_.Has(index)) continue;
@@ -279,6 +317,7 @@ BubbleList BubbleMatrix::GetIsolatedBubbles(Vec2 cell) const {
                 connected_.Set(IndexOf(v));
             continue;
         }
+        result.reserve(result.size() + searchScratch_.size());
         for (BaseBubble* v : searchScratch_) {
             const int vi = IndexOf(v);
             if (seen_.Has(vi)) continue;
@@ -317,17 +356,16 @@ BubbleColor BubbleMatrix::GetNearestColorCluster(BubbleColor diff) {
     const int lim = host_.PlayerLevel() <= 200 ? 5 : host_.Geometry().RowsOnScreen;
     const int stop = nearestColorRow < lim + AnchorRow - 1 ? AnchorRow - 1 : nearestColorRow - lim;
     const float anchorLine = host_.AnchorLineWorldY();
-    Neighbors around;
+    NeighborCells around;
     for (int row = nearestColorRow; row > stop; --row) {
         for (int column = 0; column < columns_; ++column) {
             BaseBubble* b = GetBubble(row, column);
             if (!b || !BubbleKinds::IsColorKind(b->data.Type) || b->data.Color == diff ||
                 IsAbove(*b, anchorLine))
                 continue;
-            const int count =
-                NeighborsInto(RowOf(b->data.MatrixPosition), ColumnOf(b->data.MatrixPosition), around);
+            const int count = NeighborCellsOf(row, column, around);
             for (int i = 0; i < count; ++i) {
-                if (around[static_cast<std::size_t>(i)]->data.Color == b->data.Color) {
+                if (At(around[static_cast<std::size_t>(i)])->data.Color == b->data.Color) {
                     nearestColor = b->data.Color;
                     return nearestColor;
                 }

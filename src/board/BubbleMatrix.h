@@ -85,7 +85,8 @@ public:
     int nearestColorRow = 0;
 
 private:
-    using Neighbors = std::array<BaseBubble*, 6>;
+    /// Flat indices of occupied neighbour cells, in pattern order.
+    using NeighborCells = std::array<int, 6>;
 
     std::size_t Index(int row, int column) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
@@ -95,18 +96,29 @@ private:
     bool IsAddressable(int row, int column) const {
         return row >= AnchorRow && row >= 0 && row < rowLimit && column >= 0 && column < columns_ - (row & 1);
     }
+    BaseBubble* At(int index) const { return cells_[static_cast<std::size_t>(index)]; }
     /// The flat index of a bubble's own cell, or -1 outside the store.
     int IndexOf(const BaseBubble* bubble) const;
-    int NeighborsInto(int row, int column, Neighbors& out) const;
+    /// The occupied neighbours that GetNeighborsSelective lists, by index: from the adjacency table for
+    /// a cell of the store, worked out for any other.
+    int NeighborCellsAt(int index, NeighborCells& out) const;
+    int NeighborCellsOf(int row, int column, NeighborCells& out) const;
     /// Row-by-row hexagon cells around (row, column) for range 2 and more; the centre is skipped.
     template <typename Visit>
     static void ForEachHexagonCell(int row, int column, int range, Visit&& visit);
     bool IsAbove(const BaseBubble& bubble, float lineY) const;
+    bool SearchMeetsAnchor(const BaseBubble* from, BubbleList& visited) const;
+    void ClusterWalk(const BaseBubble* start, BubbleColor color, BubbleList* visited,
+                     BubbleList& result) const;
+    void OpenClusterFrame(int index, BaseBubble* bubble, const NeighborCells& around, int count,
+                          BubbleColor color, BubbleList* visited, BubbleList& result) const;
 
     int columns_;
     BoardHost& host_;
     std::vector<BaseBubble*> cells_;
     std::vector<std::string> positionKeys_;
+    /// Per cell, the index of each pattern neighbour inside the store's rows and the row's columns, or -1.
+    std::vector<std::array<std::int16_t, 6>> adjacency_;
     BubbleList anchoredBubbles_;
 
     /// A set of cells cleared in constant time: a cell is in the set when its stamp equals the epoch.
@@ -119,14 +131,12 @@ private:
             if (index >= 0) stamp[static_cast<std::size_t>(index)] = epoch;
         }
     };
+    /// A taken cluster bubble with the candidate cells still to explore.
     struct ClusterFrame {
-        Neighbors candidates;
+        NeighborCells candidates;
         int count;
         int next;
     };
-    bool SearchMeetsAnchor(const BaseBubble* from, BubbleList& visited) const;
-    void OpenClusterFrame(const BaseBubble* bubble, BubbleColor color, BubbleList& visited,
-                          BubbleList& result) const;
 
     // Query scratch, reused so that queries do not allocate once warmed up.
     mutable CellMarks visited_;
@@ -134,6 +144,7 @@ private:
     mutable CellMarks connected_;
     mutable std::vector<ClusterFrame> clusterStack_;
     mutable BubbleList searchScratch_;
+    mutable BubbleList resultScratch_;
     mutable WorldYProbe worldY_;
 };
 
