@@ -1,0 +1,478 @@
+#include "gameplay/GameController.h"
+
+#include <algorithm>
+
+#include "levels/LevelCatalogue.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "progress/Analytics.h"
+#include "progress/DataController.h"
+#include "progress/Global.h"
+#include "progress/LevelRecord.h"
+#include "progress/PersistedKeys.h"
+#include "screens/GameHud.h"
+#include "services/GameSfxController.h"
+#include "services/SoundController.h"
+#include "services/UISfxController.h"
+
+namespace hexpop {
+namespace {
+
+Scheduler& scheduler() {
+    return Engine::current()->scheduler();
+}
+
+double now() {
+    return Engine::current()->time();
+}
+
+}  // namespace
+
+GameController::GameController() : Node("GameController") {
+    instance = this;
+    if (DataController::Instance) DataController::Instance->Store().SetFloat(PersistedKeys::CurrentScene, 2);
+}
+
+GameController::~GameController() {
+    if (instance == this) instance = nullptr;
+}
+
+int GameController::BackgroundIndex(int level) {
+    return ((level - 1) / 10) % 5;
+}
+
+int GameController::MusicIndex(int bgIndex, int trackCount) {
+    return std::clamp(bgIndex, 0, std::max(trackCount - 1, 0));
+}
+
+bool GameController::IsBallAvailable() const {
+    if (!game_) return false;
+    return game_->Mode == GameMode::Endless ||
+           (game_->State == GameState::Playing && game_->CurrentBallCount > 0);
+}
+
+// --- Score -------------------------------------------------------------------------------------------
+
+void GameController::setRatingScore(int bubbleCount) {
+    int full = bubbleCount * 150;
+    int t1 = static_cast<int>(bubbleCount * 150 * 0.6);
+    int t2 = static_cast<int>(bubbleCount * 150 * 0.8);
+    int t3 = full == 0 ? 1 : full;
+    // A level document without thresholds still plays: the game fills them in.
+    std::vector<int> scores =
+        levelData && levelData->RatingScores ? *levelData->RatingScores : std::vector<int>{};
+    if (scores.size() < 3) scores.resize(3, 0);
+    scores[0] = t1;
+    scores[1] = t2;
+    scores[2] = t3;
+    if (levelData) levelData->RatingScores = scores;
+    ratingScores = std::move(scores);
+    if (gameUI) gameUI->SetUpRatingScores({0.6f, 0.8f, 1.0f});
+}
+
+void GameController::GainBubbleScore(int bubbleCount, bool exploded, Vec3 pos, float delay) {
+    UpdateScore(pos, bubbleCount * (exploded ? game_->ScoreExplosion : game_->ScoreDrop), delay);
+}
+
+void GameController::UpdateScore(Vec3 pos, int value, float delay) {
+    hexpop::Game& game = *game_;
+    game.Score += value;
+    int t2 = ratingScores.size() > 1 ? ratingScores[1] : 0;
+    int t3 = ratingScores.size() > 2 ? ratingScores[2] : 1;
+    float percent = 1;
+    if (game.Score < t3) {
+        setRate(game.Score >= t2 ? 2 : 1);
+        percent = static_cast<float>(game.Score) / static_cast<float>(t3);
+    } else {
+        setRate(3);
+    }
+    if (!gameUI) return;
+    gameUI->UpdateScore(game.Score, value, delay);
+    gameUI->UpdateRating(percent, delay);
+    gameUI->ShowScoreText(pos, value, delay);
+}
+
+void GameController::UpdateScoreBallHitBag(float posx, int value, float delay) {
+    hexpop::Game& game = *game_;
+    game.Score += value;
+    int t1 = ratingScores.size() > 0 ? ratingScores[0] : 0;
+    int t2 = ratingScores.size() > 1 ? ratingScores[1] : 0;
+    int t3 = ratingScores.size() > 2 ? ratingScores[2] : 1;
+    if (game.Score >= t3)
+        setRate(3);
+    else if (game.Score >= t2)
+        setRate(2);
+    else if (game.Score >= t1)
+        setRate(1);
+    GameScore = std::max(GameScore, game.Score);
+    GameRate = std::max(GameRate, game.Rate);
+    float percent = game.Rate == 3 ? 1.0f : static_cast<float>(game.Score) / static_cast<float>(t3);
+    if (!gameUI) return;
+    gameUI->UpdateScore(game.Score, value, delay);
+    gameUI->UpdateRating(percent, delay);
+    gameUI->ShowScoreTextOnBag(posx, value, delay);
+}
+
+// --- Balls and targets -------------------------------------------------------------------------------
+
+void GameController::UpdateCurrentBall(int value) {
+    game_->CurrentBallCount += value;
+    if (!gameUI) return;
+    gameUI->UpdateTotalBallCount(game_->CurrentBallCount);
+    // On the last ball of a big level the bar is drawn full; it offers nothing.
+    if (game_->CurrentBallCount <= 1 && !isAvailablePowerBall && totalBallInLevel > 100)
+        gameUI->UpdateCombo(1.0f);
+}
+
+void GameController::plusBalls(int count) {
+    int before = game_->CurrentBallCount;
+    game_->CurrentBallCount = before + count;
+    if (gameUI) {
+        gameUI->UpdateTotalBallCount(game_->CurrentBallCount);
+        gameUI->scaleEffectTotalBall();
+    }
+    playClip(GameSfxController::Instance ? GameSfxController::Instance->SfxPlus : "SfxPlus");
+}
+
+void GameController::minusBalls(int count, bool showGuideWhenFew) {
+    game_->CurrentBallCount -= count;
+    if (game_->CurrentBallCount <= 0) game_->CurrentBallCount = 0;
+    if (gameUI) {
+        gameUI->UpdateTotalBallCount(game_->CurrentBallCount);
+        gameUI->scaleEffectTotalBall();
+    }
+    playClip(GameSfxController::Instance ? GameSfxController::Instance->SfxMinus : "SfxMinus");
+    (void)showGuideWhenFew;
+    scheduler().start(this, checkOutOfBalls(), "checkOutOfBalls");
+}
+
+Routine GameController::checkOutOfBalls() {
+    co_await wait(1.2);
+    co_await wait(1.0);
+    if (game_->CurrentBallCount > 0) co_return;
+    EndGame(GameState::Lose);
+}
+
+void GameController::UpdateTargetBall(int value) {
+    hexpop::Game& game = *game_;
+    game.TargetBallCount += value;
+    game.TargetBallTotalCount = std::max(game.TargetBallTotalCount, game.TargetBallCount);
+    if (game.TargetBallCount <= 0) {
+        scheduler().stopAll(this);
+        isGameRunning = false;
+    }
+    if (gameUI)
+        gameUI->UpdateTotalTargetCount(game.TargetBallTotalCount - game.TargetBallCount,
+                                       game.TargetBallTotalCount);
+}
+
+// --- Level start -------------------------------------------------------------------------------------
+
+void GameController::Start() {
+    scheduler().start(this, levelStart(), "levelStart");
+}
+
+Routine GameController::levelStart() {
+    Analytics::Get().SetUserProperty("current_level", std::to_string(Global::Level));
+    bgIndex = BackgroundIndex(Global::Level);
+    if (gameUI) gameUI->SetUpBg(bgIndex);
+    bgmIndex = MusicIndex(bgIndex, static_cast<int>(bgms.size()));
+    playMusic();
+    if (gameUI) {
+        gameUI->UpdateScore(0, 0, 0);
+        gameUI->UpdateTotalBallCount(0);
+        gameUI->UpdateTotalTargetCount(0, 0);
+    }
+    willShowSaveMe = true;
+    Level = Global::Level;
+    levelData = LevelCatalogue::LoadForPlay(Level);
+    if (!levelData) {
+        failLevelLoad("Level " + std::to_string(Level) + " could not be loaded (" +
+                      LevelCatalogue::KeyForLevel(Level) + " is missing or unreadable).");
+        co_return;
+    }
+    if (CameraGame) CameraGame->setLocalPosition(CameraGame->localPosition() + Vec3{0, 10000, 0});
+    isAvailablePowerBall = false;
+    int characterId = DataController::Instance ? DataController::Instance->Player.CharacterID : 0;
+    game_.emplace(Level, GameMode::Normal, static_cast<hexpop::Character>(characterId),
+                  levelData->TotalBalls);
+    co_await endOfFrame();
+
+    Global::heightTopBarInGame = 72.0f;  // the HUD's canvas is laid out in design units
+    if (DataController::Instance) {
+        std::vector<int>& bullets = DataController::Instance->Player.SpecialBullets;
+        std::fill(bullets.begin(), bullets.end(), 0);
+        if (Global::GameBoosts) {
+            game_->ActivateBoosts(*Global::GameBoosts, bullets);
+            if (gameUI) gameUI->updateValueSlots();
+        }
+    }
+    co_await wait(0.05);
+
+    numBallRemain = numBallSpecUsed = totalBallSpecial = 0;
+    StartGame();
+}
+
+void GameController::failLevelLoad(const std::string& message) {
+    log::error(message);
+    if (gameUI) gameUI->ShowLevelLoadFailed(message);
+    // The message stays for two seconds, then the player is back on the map.
+    scheduler().delay(
+        this, 2.0, [this] { loadScene("MapLevelUnLimit"); }, "levelLoadFailed");
+}
+
+void GameController::StartGame() {
+    if (DataController::Instance) bestScore = ReadBestScore(DataController::Instance->Store(), Level);
+    isMoveCameraDone = false;
+    SetUpStage();
+    Analytics::Get().ResetInNewLevel();
+}
+
+void GameController::SetUpStage() {
+    isClickedNextLevel = false;
+    if (gameUI) gameUI->unLockPowerBar(false);
+    playCharacter("idle", true);
+    scheduler().start(this, moveCameraDown(), "moveCameraDown");
+}
+
+Routine GameController::moveCameraDown() {
+    if (CameraGame) {
+        float startY = CameraGame->localPosition().y;
+        double duration = startY / 1800.0;  // a constant 1800 units per second
+        for (double t = Clock::kFrameSeconds; t < duration; t += Clock::kFrameSeconds) {
+            co_await nextFrame();
+            CameraGame->setLocalPosition({0, static_cast<float>(startY * (1 - t / duration)), 0});
+        }
+        CameraGame->setLocalPosition({0, 0, 0});
+    }
+    OnCameraArrived();
+}
+
+void GameController::OnCameraArrived() {
+    isGameRunning = true;
+    UpdateCurrentBall(0);
+    totalBallForShoot = game_->CurrentBallCount;
+    timeStartGame = now();
+    if (gameUI) {
+        if (Global::turnOnAnimMonkeyPowerBall) gameUI->playAnimMonkeyReady();
+        gameUI->setBagsOrderLayer(2);
+        if (Level == 1) {
+            log::debug("tutorial level 1-------------------");
+            gameUI->hideAnimMonkey();
+            gameUI->ShowTutPopup4();
+        } else {
+            gameUI->unLockPowerBar(true);
+            if (Level == 2 && Global::turnOnAnimMonkeyPowerBall) gameUI->ShowTutPopup5();
+        }
+    }
+    scheduler().delay(
+        this, 1.0, [this] { isMoveCameraDone = true; }, "unlockShoot");
+}
+
+// --- End of a level ----------------------------------------------------------------------------------
+
+void GameController::EndGame(GameState state) {
+    if (gameUI) {
+        gameUI->hideConfirmPopup();
+        gameUI->closeSettingField();
+    }
+    if (!game_ || game_->State != GameState::Playing) return;
+    if (gameUI) {
+        gameUI->showHandEffectClickBagOfMonkey(false);
+        gameUI->hideBagOfMonkey();
+        if (Global::turnOnAnimMonkeyPowerBall) gameUI->showHandPowerBall(false);
+        gameUI->hideCoverBlackBG();
+    }
+    isGameRunning = false;
+    game_->State = state;
+    timePlayGame = static_cast<std::int64_t>((now() - timeStartGame) * 1000.0);
+    log::debug("Time play this level " + std::to_string(timePlayGame));
+    if (gameUI && Global::turnOnAnimMonkeyPowerBall) gameUI->hideBagMonkey();
+
+    if (state == GameState::Win) {
+        if (game_->CurrentBallCount > 0) GameScore += game_->CurrentBallCount * game_->ScoreRemain;
+        SaveData();
+        isPlayerWin = 1;
+        scheduler().stopAll(this);
+        playCharacter("win", false);
+        numBallRemain = game_->CurrentBallCount;
+        Analytics::Get().LogLevelRecord(true);
+        if (game_->CurrentBallCount > 0) {
+            int remaining = game_->CurrentBallCount;
+            scheduler().delay(
+                this, 0.5,
+                [this, remaining] { scheduler().start(this, sprayRemainingBalls(remaining), "spray"); },
+                "sprayRemainingBalls");
+            return;
+        }
+    } else {
+        isPlayerWin = 0;
+        playCharacter("lose", false);
+        if (willShowSaveMe) {
+            willShowSaveMe = false;
+            isGameRunning = true;
+            if (gameUI)
+                gameUI->ShowSaveMe(
+                    10, [this] { OnSaveMeDone(); }, [this] { OnSaveMeIgnored(); });
+            return;
+        }
+        game_->Score = game_->Rate = GameScore = GameRate = 0;
+        SaveData();
+    }
+    scheduler().delay(
+        this, 0.5,
+        [this, state] {
+            if (gameUI) gameUI->ShowGameEndState(state, game_->Rate, game_->Score, bestScore < game_->Score);
+        },
+        "showGameEndState");
+}
+
+Routine GameController::sprayRemainingBalls(int count) {
+    if (SoundController::Instance) SoundController::Instance->StopMusic();
+    playClip(GameSfxController::Instance ? GameSfxController::Instance->SfxLevelComplete
+                                         : "SfxLevelComplete");
+    for (int i = 0; i < count; ++i) {
+        UpdateCurrentBall(-1);
+        UpdateScore({}, game_->ScoreRemain, 0);
+        co_await wait(0.15);
+    }
+    co_await wait(0.7);
+    if (gameUI) gameUI->ShowGameEndState(GameState::Win, game_->Rate, game_->Score, bestScore < game_->Score);
+}
+
+void GameController::OnSaveMeDone() {
+    scheduler().stopAll(this);
+    game_->State = GameState::Playing;
+    game_->CurrentBallCount += 5;
+    if (gameUI) gameUI->scaleEffectTotalBall();
+    UpdateCurrentBall(0);
+    scheduler().delay(
+        this, 0.2, [this] { isGameRunning = true; }, "resumeAfterContinue");
+    playCharacter("idle", true);
+    playMusic();
+}
+
+void GameController::OnSaveMeIgnored() {
+    if (gameUI) gameUI->hidePopupToast();
+    isGameRunning = false;
+    game_->Score = game_->Rate = GameScore = GameRate = 0;
+    SaveData();
+    if (gameUI) gameUI->ShowGameEndState(GameState::Lose, 0, 0, false);
+}
+
+void GameController::SaveData() {
+    if (!DataController::Instance || !game_) {
+        log::warning("SaveData without a player record");
+        return;
+    }
+    FinishedLevel result;
+    result.level = Level;
+    result.won = game_->State == GameState::Win;
+    result.score = GameScore;
+    result.stars = game_->Rate;
+    result.bestScoreAtStart = bestScore;
+    RecordFinishedLevel(*DataController::Instance, result);
+}
+
+// --- Leaving the scene -------------------------------------------------------------------------------
+
+void GameController::OnReplayButton() {
+    playClip(UISfxController::Instance ? UISfxController::Instance->SfxButton : "SfxButton");
+    if (game_ && game_->State != GameState::Playing) {
+        Restart();
+        return;
+    }
+    if (!gameUI) return;
+    gameUI->ShowConfirmPopup("Replay?", [this] {
+        if (DataController::Instance) DataController::Instance->SaveLocal();
+        Restart();
+    });
+}
+
+void GameController::QuitGame() {
+    playClip(UISfxController::Instance ? UISfxController::Instance->SfxQuitGamePopup : "SfxQuitGamePopup");
+    if (!gameUI) return;
+    gameUI->ShowConfirmPopup("QUIT GAME?", [this] {
+        if (DataController::Instance) DataController::Instance->SaveLocal();
+        BackToHome();
+    });
+}
+
+void GameController::Restart() {
+    LogLevelFinishEvent(ActionRestart);
+    loadScene("Game");
+}
+
+void GameController::NextLevel() {
+    if (isClickedNextLevel) return;
+    isClickedNextLevel = true;
+    if (SoundController::Instance) {
+        SoundController::Instance->StopMusic();
+        SoundController::Instance->StopSoundEffect();
+    }
+    playClip(UISfxController::Instance ? UISfxController::Instance->SfxNextButton : "SfxNextButton");
+    DoNextLevel();
+}
+
+void GameController::DoNextLevel() {
+    LogLevelFinishEvent(ActionNextLevel);
+    Global::Level += 1;
+    loadScene("Game");
+}
+
+void GameController::BackToHome() {
+    LogLevelFinishEvent(ActionBackToMap);
+    loadScene("MapLevelUnLimit");
+}
+
+void GameController::loadScene(const std::string& name) {
+    Engine::current()->scenes().load(name);
+}
+
+void GameController::LogLevelFinishEvent(int actionCode) {
+    std::vector<AnalyticsParam> params = {
+        {"level_finish_state_finished", std::int64_t{Global::Level}},
+        {"level_finish_state_value", std::int64_t{isPlayerWin}},
+        {"time_level_play_value", std::int64_t{timePlayGame}},
+        {"level_character_name", Character ? Character->name() : std::string{}},
+        {"level_finish_state_user_do", std::int64_t{actionCode}},
+        {"level_finish_state_score", std::int64_t{GameScore}},
+        {"level_finish_state_stars", std::int64_t{GameRate}},
+        {"level_finish_numball_remain", std::int64_t{numBallRemain}},
+        {"level_finish_numballspec_remain", std::int64_t{totalBallSpecial - numBallSpecUsed}},
+        {"level_finish_numballspec_used", std::int64_t{numBallSpecUsed}},
+        {"level_finish_state_track_row_analyze", std::string{}},
+    };
+    Analytics::Get().LogEvent("level_finish_state", params);
+}
+
+// --- Presentation ------------------------------------------------------------------------------------
+
+void GameController::ChangeBgBrightness(bool isDark) {
+    if (gameUI) gameUI->ChangeBgBrightness(isDark);
+}
+
+void GameController::showConfettiEffect() {
+    if (gameUI) gameUI->showConfettiEffect();
+}
+
+void GameController::showTextEffect(int index) {
+    if (UISfxController::Instance) playClip(PickClip(UISfxController::Instance->SfxVoiceVictory));
+    if (gameUI) gameUI->showTextEffect(index);
+}
+
+void GameController::playMusic() {
+    if (bgms.empty() || !SoundController::Instance) return;
+    SoundController::Instance->PlayMusic(bgms[bgmIndex]);
+}
+
+void GameController::playClip(const std::string& clip) {
+    if (SoundController::Instance && !clip.empty()) SoundController::Instance->PlaySingle(clip);
+}
+
+void GameController::playCharacter(const std::string& animation, bool loop) {
+    (void)animation;
+    (void)loop;
+}
+
+}  // namespace hexpop
