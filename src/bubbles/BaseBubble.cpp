@@ -1,12 +1,46 @@
 #include "bubbles/BaseBubble.h"
 
+#include <cstdio>
+
 #include "board/Constants.h"
 #include "board/ExplosionType.h"
+#include "bubbles/BubbleArt.h"
+#include "bubbles/BubbleScene.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace hexpop {
+namespace {
 
-BaseBubble::BaseBubble(std::string name) : Node(std::move(name)) {
+std::string FloatText(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+    return buffer;
+}
+
+// The spring's displacement over normalised time: out to the full push, a smaller rebound, rest.
+AnimationCurve DefaultSpringCurve() {
+    return {{0, 0}, {0.12f, 1}, {0.3f, 0.15f}, {0.45f, 0.45f}, {0.65f, 0}, {0.8f, 0.12f}, {1, 0}};
+}
+
+// The push's strength over (distance in world units + 0.1) / 0.6: full next to the landing, none
+// beyond about six cells.
+AnimationCurve DefaultAmplitudeCurve() {
+    return {{0, 0.45f}, {0.35f, 0.45f}, {0.7f, 0.2f}, {1.1f, 0}};
+}
+
+}  // namespace
+
+BaseBubble::BaseBubble(std::string name)
+    : AnimatedEntity(std::move(name)),
+      curveSpring(DefaultSpringCurve()),
+      curveAmplitude(DefaultAmplitudeCurve()) {
     setTag(std::string(Constants::Tag::Bubble));
+    Avatar = createChild<SpriteNode>("Avatar", "", Vec2{60, 60});
+    if (PhysicsWorld* world = BubbleScene::Physics()) {
+        Collider = &world->addCircleCollider(*this, kRestRadius);
+        Collider->setReportOnly(true);
+    }
+    Awake();
 }
 
 bool BaseBubble::Equals(const BaseBubble* other) const {
@@ -15,9 +49,15 @@ bool BaseBubble::Equals(const BaseBubble* other) const {
 }
 
 void BaseBubble::SetUpData(BaseBubbleData newData, bool willReplaceExplosion) {
+    if (Collider) Collider->setEnabled(true);
     data = std::move(newData);
     willGiveScore = true;
     WillResetCombo = false;
+    if (Avatar) {
+        Avatar->setActive(true);
+        Avatar->setColor(Color::white());
+        Avatar->setLocalScale(InitAvatarScale);
+    }
     Explosions.clear();
     if (!willReplaceExplosion) Explosions.emplace_back(ExplosionType::Normal);
     isKilled = false;
@@ -25,26 +65,11 @@ void BaseBubble::SetUpData(BaseBubbleData newData, bool willReplaceExplosion) {
 
 void BaseBubble::OnHit(BaseBubble*) {}
 
-void BaseBubble::EffectSpring(Vec2) {}
-
-void BaseBubble::OnTargetCollision(BaseBubble*) {}
-
-void BaseBubble::createFallingBall() {}
-
-void BaseBubble::Kill(bool, float, float, Node*, bool byChecking) {
-    if (!BeginKill()) return;
-    dropByChecking = byChecking;
+void BaseBubble::OnShotEffect() {
+    if (!onShotEffects) return;
+    onShotEffects->setActive(true);
+    onShotEffects->play();
 }
-
-void BaseBubble::Explode() {}
-
-void BaseBubble::OnExplodeEffect() {}
-
-void BaseBubble::RecycleSelf() {
-    IsHanging = false;
-}
-
-void BaseBubble::OnShotEffect() {}
 
 void BaseBubble::SetType(BubbleType type) {
     data.Type = type;
@@ -52,19 +77,16 @@ void BaseBubble::SetType(BubbleType type) {
 
 void BaseBubble::SetColor(BubbleColor color) {
     data.Color = color;
+    if (Avatar) Avatar->setArtKey(BubbleArt::ColorSprite(color));
 }
 
 void BaseBubble::activeExplode(bool) {}
 
-bool BaseBubble::BeginKill() {
-    if (isKilled) return false;
-    isKilled = true;
-    IsMoving = false;
-    locationKey_.clear();
-    return true;
-}
-
 void BaseBubble::SetUpPos(Vec2 location) {
+    if (txtPos) {
+        bool unplaced = (location - kUnplacedCell).lengthSquared() < 1e-10f;
+        txtPos->setText(unplaced ? "" : FloatText(location.x) + "," + FloatText(location.y));
+    }
     locationKey_.clear();
     data.MatrixPosition = location;
     bubbleMatrixPos = location;
@@ -78,6 +100,10 @@ const std::string& BaseBubble::LocationKey() const {
         locationKey_ += std::to_string(static_cast<int>(data.MatrixPosition.y));
     }
     return locationKey_;
+}
+
+void BaseBubble::update(float) {
+    FixedUpdate();
 }
 
 }  // namespace hexpop

@@ -1,16 +1,28 @@
 #pragma once
-// The entity behind every bubble: board bubbles, the cannon's balls and the special bullets.
-// Kinds derive from it and override the virtual operations, declared here in their fixed order.
+// The entity behind every bubble: board bubbles, the cannon's balls and the special bullets. It flies
+// when fired, bounces off the side walls, stops at the ceiling or the first board bubble it touches and
+// hands the contact to its kind; it pops (a 0.2 s fade and effects) or drops (a falling ball) and goes
+// back to the pool. Kinds derive from it and override the virtual operations, declared in fixed order.
 #include <string>
 #include <vector>
 
 #include "board/BaseBubbleData.h"
-#include "platform/Node.h"
+#include "bubbles/AnimatedEntity.h"
+#include "bubbles/AnimationCurve.h"
+#include "platform/Scheduler.h"
+#include "platform/physics/Contact.h"
+#include "platform/render/ParticleEmitterNode.h"
+#include "platform/render/TextNode.h"
 
 namespace hexpop {
 
-class BaseBubble : public Node {
+class BaseBubble : public AnimatedEntity, public ContactListener {
 public:
+    /// Collider radii in design units: at rest, flying, and a colour ball that has reached the board.
+    static constexpr float kRestRadius = 30;
+    static constexpr float kFlyingRadius = 18;
+    static constexpr float kLandedRadius = 28;
+
     explicit BaseBubble(std::string name = "Bubble");
 
     /// Same cell (x and y of MatrixPosition); kind and colour take no part, and null equals nothing.
@@ -19,13 +31,16 @@ public:
 
     virtual void SetUpData(BaseBubbleData newData, bool willReplaceExplosion);
     virtual void OnHit(BaseBubble* hitTarget);
+    /// Springs the picture towards `dir` (design units) and back, in about 0.83 s.
     virtual void EffectSpring(Vec2 dir);
+    /// Decides the cell after a contact; `hitTarget` is null at the ceiling.
     virtual void OnTargetCollision(BaseBubble* hitTarget);
     virtual void createFallingBall();
     /// The general kill. `exploded`: pops (true) or drops (false); `delay`: seconds before the score
     /// shows; `dropForce` and `dropFromObject`: accepted, unused; `dropByChecking`: a bigger operation
     /// re-checks connectivity itself, so this kill must not.
     virtual void Kill(bool exploded, float delay, float dropForce, Node* dropFromObject, bool dropByChecking);
+    /// The 0.2 s fade-out, then the connection check at the bubble's cell.
     virtual void Explode();
     virtual void OnExplodeEffect();
     virtual void RecycleSelf();
@@ -47,21 +62,70 @@ public:
     BubbleColor GetColor() const { return data.Color; }
     const BaseBubbleData& GetData() const { return data; }
 
-    BaseBubbleData data;
+    using AnimatedEntity::Move;
+    /// Starts the flight at `force` world units per second (the body has unit mass).
+    void Move(Vec2 force);
+    /// Stores `velocity` (world units per second) and pushes the body by it unless it is zero.
+    void SetVelocity(Vec2 instantForce);
+    /// While flying: switches on the colliders of the board bubbles within reach ahead of the ball.
+    void FixedUpdate();
+
+    /// The board controller's `listBubblesEffSpring` := every bubble within 6 cells.
+    void getRoundConnectEffSpring(Vec3 centerPoint, int depth);
+    /// Jolts those bubbles' pictures away from `centerPoint` (world) by the amplitude curve.
+    void checkRoundConnectEffSpring(Vec3 centerPoint, Vec3 p0);
+
+    void Kill();
+    void Kill2();
+    void KillWithoutCheckTarget();
+    void KillWhenEndGame();
+
+    int Quantity() const { return quantity; }
+
+    void update(float dt) override;
+    void onContactBegin(const Contact& contact) override;
+
+    TextNode* txtPos = nullptr;
+    std::vector<ParticleEmitterNode*> explodeEffects;
+    ParticleEmitterNode* onShotEffects = nullptr;
+    Vec2 velocity;  ///< world units per second
+    float dropForceDefault = 0.3f;
     Vec2 bubbleMatrixPos = kUnplacedCell;  ///< the cell occupied or about to be occupied
-    Vec3 hangingPos;                       ///< local position when last placed
     bool dropByChecking = false;
+    BaseBubbleData data;
+    int quantity = 1;
+    Vec3 hangingPos;  ///< local position when last placed
     bool willGiveScore = true;
     bool IsAnchor = false;
     bool IsMoving = false;
     bool IsHanging = false;
-    bool WillResetCombo = false;
+    float Radius = 60;
+    float AngleGap = 0;
     std::vector<std::string> Explosions;
+    bool WillResetCombo = false;
+    bool HitSpecial = false;
+    bool isEffectSpring = false;
+    AnimationCurve curveSpring;
+    AnimationCurve curveAmplitude;
     bool isKilled = false;
 
 protected:
     /// The start every kill shares; false when the bubble was already killed in this life.
     bool BeginKill();
+    /// The target count goes down by 1 for a `Target`.
+    void TargetCheck();
+    void ScheduleRecycle();
+    /// "CoStablize": the flight body goes; a hanging bubble that was touched goes back to its place.
+    void CoStablize();
+    void RemoveBody();
+    /// The spring sequence of the picture towards `dir`.
+    void StartSpring(Vec2 dir);
+    /// Spawns `name` from the pool under this bubble's parent at the bubble's local position.
+    Node* SpawnEffect(const std::string& name);
+
+    RoutineHandle fadeRoutine_;
+    RoutineHandle springRoutine_;
+    RoutineHandle recycleCall_;
 
 private:
     mutable std::string locationKey_;

@@ -1,0 +1,42 @@
+#pragma once
+// How bubble entities reach the scene around them: the board, the flow controller, the cannon, the
+// pool and the sound. Each look-up yields null when that part of the scene is absent, and callers
+// then skip the step, so a bubble also works on a bare test board.
+#include <string>
+
+#include "platform/Math.h"
+
+namespace hexpop {
+
+class BubbleController;
+class CannonController;
+class GameController;
+class GameHud;
+class GameSfxController;
+class Node;
+class ObjectPool;
+class PhysicsWorld;
+class Scheduler;
+class TweenManager;
+
+namespace BubbleScene {
+
+BubbleController* Board();
+GameController* Flow();
+CannonController* Cannon();
+GameHud* Hud();
+/// The board's pool, else the scene's pool manager's.
+ObjectPool* Pool();
+/// Null without an engine.
+PhysicsWorld* Physics();
+Scheduler* Routines();
+TweenManager* Tweens();
+/// Once on a free effect channel; nothing without a sound controller or for an empty clip.
+void PlaySfx(const std::string& clip);
+/// Whether the level is being played (true when there is no flow controller or record).
+bool IsPlaying();
+/// The game's clip catalogue; null when the scene has none.
+const GameSfxController* Sfx();
+
+}  // namespace BubbleScene
+}  // namespace hexpop
