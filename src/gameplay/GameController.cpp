@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "board/BubbleColor.h"
+#include "board/BubbleType.h"
+#include "board/Constants.h"
+#include "bubbles/BaseBubble.h"
+#include "gameplay/BubbleController.h"
+#include "gameplay/ObjectPoolManager.h"
 #include "levels/LevelCatalogue.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Units.h"
 #include "progress/Analytics.h"
 #include "progress/DataController.h"
 #include "progress/Global.h"
@@ -14,6 +22,7 @@
 #include "services/GameSfxController.h"
 #include "services/SoundController.h"
 #include "services/UISfxController.h"
+#include "shooter/CannonController.h"
 
 namespace hexpop {
 namespace {
@@ -26,6 +35,18 @@ double now() {
     return Engine::current()->time();
 }
 
+CannonController* cannon() {
+    return CannonController::Instance;
+}
+
+const std::string& gameClip(std::string GameSfxController::*clip, const std::string& fallback) {
+    return GameSfxController::Instance ? GameSfxController::Instance->*clip : fallback;
+}
+
+const std::string& uiClip(std::string UISfxController::*clip, const std::string& fallback) {
+    return UISfxController::Instance ? UISfxController::Instance->*clip : fallback;
+}
+
 }  // namespace
 
 GameController::GameController() : Node("GameController") {
@@ -35,6 +56,10 @@ GameController::GameController() : Node("GameController") {
 
 GameController::~GameController() {
     if (instance == this) instance = nullptr;
+}
+
+BubbleController* GameController::board() const {
+    return bubbleController ? bubbleController : BubbleController::Instance;
 }
 
 int GameController::BackgroundIndex(int level) {
@@ -53,14 +78,18 @@ bool GameController::IsBallAvailable() const {
 
 // --- Score -------------------------------------------------------------------------------------------
 
+void GameController::setRatingScore() {
+    setRatingScore(board() ? static_cast<int>(board()->bubblesList.size()) : totalBallInLevel);
+}
+
 void GameController::setRatingScore(int bubbleCount) {
     int full = bubbleCount * 150;
-    int t1 = static_cast<int>(bubbleCount * 150 * 0.6);
-    int t2 = static_cast<int>(bubbleCount * 150 * 0.8);
+    int t1 = static_cast<int>(full * 0.6);
+    int t2 = static_cast<int>(full * 0.8);
     int t3 = full == 0 ? 1 : full;
     // A level document without thresholds still plays: the game fills them in.
-    std::vector<int> scores =
-        levelData && levelData->RatingScores ? *levelData->RatingScores : std::vector<int>{};
+    std::vector<int> scores;
+    if (levelData && levelData->RatingScores) scores = *levelData->RatingScores;
     if (scores.size() < 3) scores.resize(3, 0);
     scores[0] = t1;
     scores[1] = t2;
@@ -81,10 +110,10 @@ void GameController::UpdateScore(Vec3 pos, int value, float delay) {
     int t3 = ratingScores.size() > 2 ? ratingScores[2] : 1;
     float percent = 1;
     if (game.Score < t3) {
-        setRate(game.Score >= t2 ? 2 : 1);
+        game.Rate = game.Score >= t2 ? 2 : 1;
         percent = static_cast<float>(game.Score) / static_cast<float>(t3);
     } else {
-        setRate(3);
+        game.Rate = 3;
     }
     if (!gameUI) return;
     gameUI->UpdateScore(game.Score, value, delay);
@@ -99,11 +128,12 @@ void GameController::UpdateScoreBallHitBag(float posx, int value, float delay) {
     int t2 = ratingScores.size() > 1 ? ratingScores[1] : 0;
     int t3 = ratingScores.size() > 2 ? ratingScores[2] : 1;
     if (game.Score >= t3)
-        setRate(3);
+        game.Rate = 3;
     else if (game.Score >= t2)
-        setRate(2);
+        game.Rate = 2;
     else if (game.Score >= t1)
-        setRate(1);
+        game.Rate = 1;
+    // Only a landing brings the saved score up to the shown one.
     GameScore = std::max(GameScore, game.Score);
     GameRate = std::max(GameRate, game.Rate);
     float percent = game.Rate == 3 ? 1.0f : static_cast<float>(game.Score) / static_cast<float>(t3);
@@ -131,25 +161,34 @@ void GameController::plusBalls(int count) {
         gameUI->UpdateTotalBallCount(game_->CurrentBallCount);
         gameUI->scaleEffectTotalBall();
     }
-    playClip(GameSfxController::Instance ? GameSfxController::Instance->SfxPlus : "SfxPlus");
+    playClip(gameClip(&GameSfxController::SfxPlus, "SfxPlus"));
+    if (CannonController* gun = cannon()) {
+        if (before <= 0) gun->checkPrepareWhenPlus3Ball();
+        gun->setActiveMainGuiline();
+        gun->myResetShot();
+    }
 }
 
 void GameController::minusBalls(int count, bool showGuideWhenFew) {
     game_->CurrentBallCount -= count;
-    if (game_->CurrentBallCount <= 0) game_->CurrentBallCount = 0;
+    if (game_->CurrentBallCount <= 0) {
+        game_->CurrentBallCount = 0;
+        if (cannon()) cannon()->removeAllBallFromStoreCannon();
+    }
     if (gameUI) {
         gameUI->UpdateTotalBallCount(game_->CurrentBallCount);
         gameUI->scaleEffectTotalBall();
     }
-    playClip(GameSfxController::Instance ? GameSfxController::Instance->SfxMinus : "SfxMinus");
-    (void)showGuideWhenFew;
+    playClip(gameClip(&GameSfxController::SfxMinus, "SfxMinus"));
+    if (showGuideWhenFew && game_->CurrentBallCount <= 3 && cannon()) cannon()->setActiveMainGuiline();
     scheduler().start(this, checkOutOfBalls(), "checkOutOfBalls");
 }
 
 Routine GameController::checkOutOfBalls() {
     co_await wait(1.2);
-    co_await wait(1.0);
+    co_await waitWhile([this] { return board() && board()->_counter > 0; });
     if (game_->CurrentBallCount > 0) co_return;
+    co_await wait(1.0);
     EndGame(GameState::Lose);
 }
 
@@ -160,6 +199,8 @@ void GameController::UpdateTargetBall(int value) {
     if (game.TargetBallCount <= 0) {
         scheduler().stopAll(this);
         isGameRunning = false;
+        if (board()) board()->DestroyAllTheRest();
+        if (cannon()) cannon()->waitBallEffectWhenNoMoreTarget();
     }
     if (gameUI)
         gameUI->UpdateTotalTargetCount(game.TargetBallTotalCount - game.TargetBallCount,
@@ -187,8 +228,8 @@ Routine GameController::levelStart() {
     Level = Global::Level;
     levelData = LevelCatalogue::LoadForPlay(Level);
     if (!levelData) {
-        failLevelLoad("Level " + std::to_string(Level) + " could not be loaded (" +
-                      LevelCatalogue::KeyForLevel(Level) + " is missing or unreadable).");
+        failLevelLoad("Level " + std::to_string(Level) + " could not be loaded: " +
+                      LevelCatalogue::KeyForLevel(Level) + " is missing or unreadable.");
         co_return;
     }
     if (CameraGame) CameraGame->setLocalPosition(CameraGame->localPosition() + Vec3{0, 10000, 0});
@@ -196,9 +237,11 @@ Routine GameController::levelStart() {
     int characterId = DataController::Instance ? DataController::Instance->Player.CharacterID : 0;
     game_.emplace(Level, GameMode::Normal, static_cast<hexpop::Character>(characterId),
                   levelData->TotalBalls);
+    spawnCharacter();
     co_await endOfFrame();
 
     Global::heightTopBarInGame = 72.0f;  // the HUD's canvas is laid out in design units
+    if (board()) board()->SetUpLevel(*levelData);
     if (DataController::Instance) {
         std::vector<int>& bullets = DataController::Instance->Player.SpecialBullets;
         std::fill(bullets.begin(), bullets.end(), 0);
@@ -221,6 +264,13 @@ void GameController::failLevelLoad(const std::string& message) {
         this, 2.0, [this] { loadScene("MapLevelUnLimit"); }, "levelLoadFailed");
 }
 
+void GameController::spawnCharacter() {
+    ObjectPoolManager* pools = ObjectPoolManager::Instance;
+    std::string name = CharacterName(game_->Character);
+    if (!pools || !characterField || !pools->pool().hasTemplate(name)) return;
+    Character = pools->pool().spawn(name, characterField);
+}
+
 void GameController::StartGame() {
     if (DataController::Instance) bestScore = ReadBestScore(DataController::Instance->Store(), Level);
     isMoveCameraDone = false;
@@ -231,28 +281,41 @@ void GameController::StartGame() {
 void GameController::SetUpStage() {
     isClickedNextLevel = false;
     if (gameUI) gameUI->unLockPowerBar(false);
+    if (CannonController* gun = cannon()) gun->SetUpGame(&*game_);
     playCharacter("idle", true);
-    scheduler().start(this, moveCameraDown(), "moveCameraDown");
+    if (CannonController* gun = cannon()) gun->PrepareBall();
+    if (Level == 1 && board()) board()->resetLayerOrderSortAllBubble();
+    if (CannonController* gun = cannon()) gun->LockShoot(true);
+    moveCameraDown();
 }
 
-Routine GameController::moveCameraDown() {
-    if (CameraGame) {
-        float startY = CameraGame->localPosition().y;
-        double duration = startY / 1800.0;  // a constant 1800 units per second
-        for (double t = Clock::kFrameSeconds; t < duration; t += Clock::kFrameSeconds) {
-            co_await nextFrame();
-            CameraGame->setLocalPosition({0, static_cast<float>(startY * (1 - t / duration)), 0});
-        }
-        CameraGame->setLocalPosition({0, 0, 0});
+void GameController::moveCameraDown() {
+    if (!CameraGame) {
+        OnCameraArrived();
+        return;
     }
-    OnCameraArrived();
+    float topY = board() ? board()->SpawnFieldTopPosY : 0;
+    float startY = topY + Constants::ScreenResolution.y * 0.5f;
+    CameraGame->setLocalPosition({0, startY, 0});
+    // A constant 1800 units per second, whatever the height of the board.
+    float duration = std::max(startY, 0.0f) / 1800.0f;
+    Engine::current()
+        ->tweens()
+        .localMove(*CameraGame, {0, 0, 0}, duration)
+        .ease(Ease::Linear)
+        .onComplete([this] { OnCameraArrived(); });
 }
 
 void GameController::OnCameraArrived() {
+    if (board()) board()->enableBallCollidersInCamera();
     isGameRunning = true;
+    readyCannon();
+    if (cannon()) cannon()->ResetGuideLiners();
     UpdateCurrentBall(0);
     totalBallForShoot = game_->CurrentBallCount;
     timeStartGame = now();
+    if (board()) board()->SetCameraDistance();
+    if (cannon()) cannon()->setStoreToFront();
     if (gameUI) {
         if (Global::turnOnAnimMonkeyPowerBall) gameUI->playAnimMonkeyReady();
         gameUI->setBagsOrderLayer(2);
@@ -266,7 +329,20 @@ void GameController::OnCameraArrived() {
         }
     }
     scheduler().delay(
-        this, 1.0, [this] { isMoveCameraDone = true; }, "unlockShoot");
+        this, 1.0,
+        [this] {
+            isMoveCameraDone = true;
+            if (cannon()) cannon()->LockShoot(false);
+        },
+        "unlockShoot");
+}
+
+void GameController::readyCannon() {
+    CannonController* gun = cannon();
+    if (!gun) return;
+    gun->isPending = false;
+    gun->SetUpStats();
+    if (CameraGame && gun->parent() != CameraGame) gun->setParent(CameraGame);
 }
 
 // --- End of a level ----------------------------------------------------------------------------------
@@ -283,6 +359,7 @@ void GameController::EndGame(GameState state) {
         if (Global::turnOnAnimMonkeyPowerBall) gameUI->showHandPowerBall(false);
         gameUI->hideCoverBlackBG();
     }
+    if (Level == 1 && board()) board()->resetLayerOrderSortAllBubble();
     isGameRunning = false;
     game_->State = state;
     timePlayGame = static_cast<std::int64_t>((now() - timeStartGame) * 1000.0);
@@ -290,10 +367,12 @@ void GameController::EndGame(GameState state) {
     if (gameUI && Global::turnOnAnimMonkeyPowerBall) gameUI->hideBagMonkey();
 
     if (state == GameState::Win) {
+        // The remaining balls are saved at once; the spray only shows them being scored.
         if (game_->CurrentBallCount > 0) GameScore += game_->CurrentBallCount * game_->ScoreRemain;
         SaveData();
         isPlayerWin = 1;
         scheduler().stopAll(this);
+        if (cannon()) cannon()->HideOnWin();
         playCharacter("win", false);
         numBallRemain = game_->CurrentBallCount;
         Analytics::Get().LogLevelRecord(true);
@@ -329,15 +408,48 @@ void GameController::EndGame(GameState state) {
 
 Routine GameController::sprayRemainingBalls(int count) {
     if (SoundController::Instance) SoundController::Instance->StopMusic();
-    playClip(GameSfxController::Instance ? GameSfxController::Instance->SfxLevelComplete
-                                         : "SfxLevelComplete");
-    for (int i = 0; i < count; ++i) {
-        UpdateCurrentBall(-1);
-        UpdateScore({}, game_->ScoreRemain, 0);
-        co_await wait(0.15);
+    playClip(gameClip(&GameSfxController::SfxLevelComplete, "SfxLevelComplete"));
+    int fireworks = Random::game().range(10, 19);
+    for (int i = 0; i < count + fireworks; ++i) {
+        if (i > 0) co_await wait(0.15);
+        launchSprayBall(i < count);
     }
     co_await wait(0.7);
     if (gameUI) gameUI->ShowGameEndState(GameState::Win, game_->Rate, game_->Score, bestScore < game_->Score);
+}
+
+void GameController::launchSprayBall(bool counts) {
+    // The balls fly to points of the upper screen: x within 0.4 of the width either side of the
+    // centre, y between 0.4 and 0.8 of the height from the bottom.
+    float x = units::kDesignWidth * (0.4f - 0.8f * Random::game().value());
+    float y = units::kDesignHeight * (0.4f + 0.4f * Random::game().value()) - units::kDesignHeight * 0.5f;
+    Vec3 target = (CameraGame ? CameraGame->position() : Vec3{}) + Vec3{x, y, 0};
+
+    BaseBubble* ball = board() ? board()->SpawnBubbleOfType(BubbleType::Color, false) : nullptr;
+    if (ball) {
+        ball->IsHanging = false;
+        ball->SetColor(RandomBubbleColor(Random::game()));
+        if (CannonController* gun = cannon(); gun && gun->BulletBase)
+            ball->setPosition(gun->BulletBase->position());
+        if (ball->Collider) ball->Collider->setEnabled(counts);
+        Engine::current()->tweens().move(*ball, target, 0.4f).ease(Ease::Linear);
+        ball->OnShotEffect();
+    }
+    if (counts) UpdateCurrentBall(-1);
+    playClip(gameClip(&GameSfxController::SfxCompleteBallFireworkFly, "SfxCompleteBallFireworkFly"));
+    std::uint64_t ballId = ball ? ball->id() : 0;
+    scheduler().delay(
+        this, 0.4,
+        [this, ball, ballId, target, counts] {
+            ObjectPoolManager* pools = ObjectPoolManager::Instance;
+            if (board() && pools && pools->pool().hasTemplate(board()->explosionEffect))
+                pools->pool().spawn(board()->explosionEffect, target, board()->spawnField);
+            if (ball && ball->id() == ballId && ball->isActive()) ball->KillWhenEndGame();
+            if (counts) UpdateScore(target, game_->ScoreRemain, 0);
+            if (GameSfxController::Instance)
+                playClip(PickClip(GameSfxController::Instance->SfxCompleteBallXs));
+        },
+        "sprayBallArrives");
 }
 
 void GameController::OnSaveMeDone() {
@@ -345,10 +457,18 @@ void GameController::OnSaveMeDone() {
     game_->State = GameState::Playing;
     game_->CurrentBallCount += 5;
     if (gameUI) gameUI->scaleEffectTotalBall();
+    if (CannonController* gun = cannon()) gun->SetUpGame(&*game_);
+    readyCannon();
+    if (CannonController* gun = cannon()) gun->PrepareBall();
     UpdateCurrentBall(0);
     scheduler().delay(
         this, 0.2, [this] { isGameRunning = true; }, "resumeAfterContinue");
     playCharacter("idle", true);
+    if (CannonController* gun = cannon()) {
+        gun->ResetGuideLiners();
+        gun->setActiveGuideLine0();
+        if (Level == 1 && gun->actionResetHighLightBalls) gun->actionResetHighLightBalls();
+    }
     playMusic();
 }
 
@@ -357,6 +477,7 @@ void GameController::OnSaveMeIgnored() {
     isGameRunning = false;
     game_->Score = game_->Rate = GameScore = GameRate = 0;
     SaveData();
+    if (cannon()) cannon()->removeAllBallFromStoreCannon();
     if (gameUI) gameUI->ShowGameEndState(GameState::Lose, 0, 0, false);
 }
 
@@ -377,7 +498,7 @@ void GameController::SaveData() {
 // --- Leaving the scene -------------------------------------------------------------------------------
 
 void GameController::OnReplayButton() {
-    playClip(UISfxController::Instance ? UISfxController::Instance->SfxButton : "SfxButton");
+    playClip(uiClip(&UISfxController::SfxButton, "SfxButton"));
     if (game_ && game_->State != GameState::Playing) {
         Restart();
         return;
@@ -390,7 +511,7 @@ void GameController::OnReplayButton() {
 }
 
 void GameController::QuitGame() {
-    playClip(UISfxController::Instance ? UISfxController::Instance->SfxQuitGamePopup : "SfxQuitGamePopup");
+    playClip(uiClip(&UISfxController::SfxQuitGamePopup, "SfxQuitGamePopup"));
     if (!gameUI) return;
     gameUI->ShowConfirmPopup("QUIT GAME?", [this] {
         if (DataController::Instance) DataController::Instance->SaveLocal();
@@ -410,7 +531,7 @@ void GameController::NextLevel() {
         SoundController::Instance->StopMusic();
         SoundController::Instance->StopSoundEffect();
     }
-    playClip(UISfxController::Instance ? UISfxController::Instance->SfxNextButton : "SfxNextButton");
+    playClip(uiClip(&UISfxController::SfxNextButton, "SfxNextButton"));
     DoNextLevel();
 }
 
@@ -441,7 +562,8 @@ void GameController::LogLevelFinishEvent(int actionCode) {
         {"level_finish_numball_remain", std::int64_t{numBallRemain}},
         {"level_finish_numballspec_remain", std::int64_t{totalBallSpecial - numBallSpecUsed}},
         {"level_finish_numballspec_used", std::int64_t{numBallSpecUsed}},
-        {"level_finish_state_track_row_analyze", std::string{}},
+        {"level_finish_state_track_row_analyze",
+         board() ? board()->getStringTrackRowAnalyze() : std::string{}},
     };
     Analytics::Get().LogEvent("level_finish_state", params);
 }

@@ -108,7 +108,7 @@ private:
     Routine levelStart();
     void StartGame();
     void SetUpStage();
-    Routine moveCameraDown();
+    void moveCameraDown();
     void OnCameraArrived();
     void plusBalls(int count);
     void minusBalls(int count, bool showGuideWhenFew);
@@ -121,7 +121,10 @@ private:
     void playClip(const std::string& clip);
     void setRate(int rate) { game_->Rate = rate; }
     Routine sprayRemainingBalls(int count);
-    Routine sprayBall(Vec3 from, Node* field, bool counts);
+    void launchSprayBall(bool counts);
+    void readyCannon();
+    void spawnCharacter();
+    BubbleController* board() const;
     void loadScene(const std::string& name);
 
     std::optional<hexpop::Game> game_;
