@@ -9,6 +9,7 @@
 
 #include "board/BubbleColor.h"
 #include "board/BubbleType.h"
+#include "bubbles/AnimatedEntity.h"
 #include "platform/Node.h"
 #include "platform/Routine.h"
 #include "platform/Scheduler.h"
@@ -20,7 +21,7 @@ class BaseCharacter;
 class Game;
 class GuideLinerController;
 
-class CannonController : public Node {
+class CannonController : public AnimatedEntity {
 public:
     /// The scene's cannon; set on creation, cleared when that cannon goes.
     static inline CannonController* Instance = nullptr;
@@ -69,6 +70,8 @@ public:
     /// The delay is not used: the reset always waits 0.1 s.
     void ResetShot(float delay);
     void FixColorCanShoot();
+    /// (Re)starts the settle-and-decide wait in `coCheckWinLose`.
+    void waitCheckCheckWinLose();
     void waitBallEffectWhenNoMoreTarget();
     void checkPrepareWhenPlus3Ball() { PrepareBall(); }
 
@@ -120,8 +123,7 @@ public:
     bool waitCamMoving = false;
     float timeCounter = 0;
 
-    // Anchors, children of the cannon made on creation.
-    Node* Avatar = nullptr;  ///< the barrel, the cannon's first child
+    // Anchors, children of the cannon made on creation (the barrel, `Avatar`, is the first child).
     Node* BulletBase = nullptr;
     Node* Storage = nullptr;
     Node* posSecondStoreBall = nullptr;
@@ -142,6 +144,26 @@ public:
     RoutineHandle coCheckWinLose;
 
     Game* game = nullptr;
+
+private:
+    /// The guide line pool's template, registered when the scene's pool lacks it.
+    GuideLinerController* SpawnGuideLiner();
+    /// The loaded ball's pulse: 1.1 times its scale and back, endlessly.
+    void StartPulse(BaseBubble& ball);
+    void StopPulse(BaseBubble& ball);
+    /// The queue turns by one: the carried ball is loaded, the loaded one goes last.
+    void RotateQueue();
+    /// The loaded ball's jump back to the storage when it is switched out.
+    void JumpLoadedBallToStorage(float height);
+    /// The highlight of the first level: the loaded ball's colour stands out over a dark cover.
+    void HighlightBalls(bool logStoreBalls);
+    void ResetBoardSortingOrders();
+    void InstallFirstLevelHooks();
+
+    Routine warpWait();
+    Routine resetShot();
+    Routine checkWinLose();
+    Routine noMoreTargetWait();
 };
 
 }  // namespace hexpop
