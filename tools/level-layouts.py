@@ -236,7 +236,7 @@ g g b g . O . g b g g
 . . o . . . . . o . .
  . . O . . . . O . .
 """, ratio=2.2),
-    Level(7, "Cavern", "A wide twelve-column cave: a bridge hangs from two pillars over a pocket with a stalactite.", 12, """
+    Level(7, "Cavern", "A wide twelve-column cave: two pillars with hooked feet flank a stalactite on a one-bubble neck.", 12, """
 r r b b g g g g b b r r
  r b b o g o o g o b b
 o r . . . o o . . . r o
@@ -407,7 +407,7 @@ g g o o . g g . o o g g
  g o o . . 2 . . o o g
 c c g g . b b . g g c c
  c g B . b b b . B g c
-b b c c . M . . c c b b
+b b c c . M M . c c b b
  b r r . . . . . r r b
 . r o o . . . . o o r .
  . . o 3 . . . 3 o . .
