@@ -527,7 +527,7 @@ Buffer powerUpFill() {
              .gain = 0.5,
              .vibratoHz = 12,
              .vibratoDepth = 0.3});
-    return finished(b, 0.6);
+    return finished(b, 0.4);
 }
 
 /// A flying bubble grazing the wall: a tiny high tick.
@@ -641,7 +641,7 @@ Buffer skull() {
              .gain = 0.5,
              .vibratoHz = 6,
              .vibratoDepth = 0.8});
-    return finished(b, 0.6);
+    return finished(b, 0.45);
 }
 
 Buffer glass() {

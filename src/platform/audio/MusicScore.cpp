@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace hexpop {
 namespace {
@@ -40,7 +42,8 @@ int heldLength(const std::string& pattern, std::size_t step) {
     return length;
 }
 
-void addLead(Bus bus, double at, double length, double f, double velocity, LeadSound sound) {
+void renderLead(Buffer& bus, double length, double f, LeadSound sound) {
+    const double at = 0, velocity = 1;
     switch (sound) {
         case LeadSound::SoftSquare:
             addTone(bus, at,
@@ -117,7 +120,8 @@ void addLead(Bus bus, double at, double length, double f, double velocity, LeadS
     }
 }
 
-void addChordNote(Bus bus, double at, double length, double f, ChordSound sound) {
+void renderChordNote(Buffer& bus, double length, double f, ChordSound sound) {
+    const double at = 0;
     switch (sound) {
         case ChordSound::ElectricPiano:
             addTone(bus, at,
@@ -156,6 +160,44 @@ void addChordNote(Bus bus, double at, double length, double f, ChordSound sound)
                      .gain = 0.12});
             break;
     }
+}
+
+/// Rendered notes by instrument, pitch and length: a loop plays the same few notes over and over,
+/// so each is synthesized once and then only mixed.
+class NoteCache {
+public:
+    template <class Render>
+    const Buffer& get(int instrument, int pitch, double length, Render&& render) {
+        const auto key = std::make_tuple(instrument, pitch, static_cast<long>(std::lround(length * kRate)));
+        auto [it, added] = notes_.try_emplace(key);
+        if (added) render(it->second, length, noteHz(pitch));
+        return it->second;
+    }
+
+private:
+    std::map<std::tuple<int, int, long>, Buffer> notes_;
+};
+
+void renderBass(Buffer& out, double length, double f) {
+    addTone(out, 0,
+            {.wave = Wave::Triangle,
+             .freq = f,
+             .length = length,
+             .attack = 0.004,
+             .decay = 0.3,
+             .sustain = 0.6,
+             .release = 0.03,
+             .gain = 0.38});
+    addTone(out, 0,
+            {.wave = Wave::Square,
+             .freq = f,
+             .length = length,
+             .attack = 0.004,
+             .decay = 0.2,
+             .sustain = 0.4,
+             .release = 0.03,
+             .gain = 0.06,
+             .lowpass = 700});
 }
 
 struct DrumKit {
@@ -226,7 +268,7 @@ void addDrums(Bus bus, const MusicScore& s, const Timing& timing, Noise& humaniz
             }
 }
 
-void addBass(Bus bus, const MusicScore& s, const Timing& timing) {
+void addBass(Bus bus, const MusicScore& s, const Timing& timing, NoteCache& cache) {
     for (int bar = 0; bar < s.bars; ++bar) {
         const int degree = s.chords[static_cast<std::size_t>(bar) % s.chords.size()];
         const int root = wrapInto(chordPitchClass(s, degree, 0), 36);
@@ -249,31 +291,19 @@ void addBass(Bus bus, const MusicScore& s, const Timing& timing) {
                     continue;
             }
             const int start = bar * 8 + static_cast<int>(step);
-            const double f = noteHz(pitch), length = timing.span(start, heldLength(s.bass, step)) * 0.95;
-            addTone(bus, timing.eighthAt(start),
-                    {.wave = Wave::Triangle,
-                     .freq = f,
-                     .length = length,
-                     .attack = 0.004,
-                     .decay = 0.3,
-                     .sustain = 0.6,
-                     .release = 0.03,
-                     .gain = 0.38});
-            addTone(bus, timing.eighthAt(start),
-                    {.wave = Wave::Square,
-                     .freq = f,
-                     .length = length,
-                     .attack = 0.004,
-                     .decay = 0.2,
-                     .sustain = 0.4,
-                     .release = 0.03,
-                     .gain = 0.06,
-                     .lowpass = 700});
+            const double length = timing.span(start, heldLength(s.bass, step)) * 0.95;
+            addSample(bus, timing.eighthAt(start), cache.get(0, pitch, length, renderBass), 1);
         }
     }
 }
 
-void addComp(Bus bus, const MusicScore& s, const Timing& timing) {
+void addComp(Bus bus, const MusicScore& s, const Timing& timing, NoteCache& cache) {
+    const auto chordNote = [&](double at, double length, int pitch) {
+        const auto render = [&s](Buffer& out, double l, double f) {
+            renderChordNote(out, l, f, s.chordSound);
+        };
+        addSample(bus, at, cache.get(1, pitch, length, render), 1);
+    };
     static constexpr float kPans[] = {-0.35f, 0.0f, 0.35f};
     int arpeggioStep = 0;
     for (int bar = 0; bar < s.bars; ++bar) {
@@ -290,14 +320,14 @@ void addComp(Bus bus, const MusicScore& s, const Timing& timing) {
             if (event == 'X') {
                 for (int tone = 0; tone < 3; ++tone) {
                     bus.pan = kPans[tone];
-                    addChordNote(bus, at, length, noteHz(pitches[tone]), s.chordSound);
+                    chordNote(at, length, pitches[tone]);
                 }
             } else {
                 // Up through the chord and its octave: 1 3 5 8 1 3 5 8 ...
                 const int index = arpeggioStep++ % 4;
                 bus.pan = kPans[index % 3];
                 const int pitch = index == 3 ? pitches[0] + 12 : pitches[index];
-                addChordNote(bus, at, length, noteHz(pitch), s.chordSound);
+                chordNote(at, length, pitch);
             }
         }
     }
@@ -354,14 +384,19 @@ Buffer renderScore(const MusicScore& score) {
     Buffer dry(2 * frames, 0.0f), wet(2 * frames, 0.0f);
 
     addDrums({dry, 2, 0, true}, score, timing, humanize);
-    addBass({dry, 2, 0, true}, score, timing);
-    addComp({wet, 2, 0, true}, score, timing);
+    NoteCache cache;
+    addBass({dry, 2, 0, true}, score, timing, cache);
+    addComp({wet, 2, 0, true}, score, timing, cache);
+    const auto renderMelodyNote = [&score](Buffer& out, double l, double f) {
+        renderLead(out, l, f, score.lead);
+    };
     const int loopEighths = score.bars * 8;
     for (const ScoreNote& note : parseMelody(score).notes) {
         if (note.start >= loopEighths) break;
         const double velocity = (note.start % 4 == 0 ? 1.0 : 0.85) * (0.95 + 0.05 * humanize.next());
-        addLead({wet, 2, 0.1f, true}, timing.eighthAt(note.start),
-                timing.span(note.start, note.length) * 0.92, noteHz(note.pitch), velocity, score.lead);
+        const Buffer& sound =
+            cache.get(2, note.pitch, timing.span(note.start, note.length) * 0.92, renderMelodyNote);
+        addSample({wet, 2, 0.1f, true}, timing.eighthAt(note.start), sound, static_cast<float>(velocity));
     }
 
     // The room hears the loop's end before its start, so the reverb tail carries over the seam.

@@ -72,7 +72,7 @@ Buffer shopButton() {
              .release = 0.05,
              .gain = 0.25,
              .lowpass = 4000});
-    return finished(b, 0.6);
+    return finished(b, 0.45);
 }
 
 /// Cartoon gibberish: quick syllables hopping between vowels.
@@ -274,7 +274,7 @@ Buffer saveMe() {
                  .lowpass = 2500});
     }
     addReverb(b, 0.4, 0.2, 0.2);
-    return finished(b, 0.7);
+    return finished(b, 0.5);
 }
 
 Buffer screenSwoosh(double from, double to, std::uint32_t seed) {
