@@ -11,8 +11,8 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr std::size_t kSineSize = 4096;
 
 const std::vector<float> kSineTable = [] {
-    std::vector<float> table(kSineSize + 1);
-    for (std::size_t i = 0; i <= kSineSize; ++i)
+    std::vector<float> table(kSineSize + 2);  // one spare: a phase rounding up to 1 stays inside
+    for (std::size_t i = 0; i < table.size(); ++i)
         table[i] = static_cast<float>(std::sin(kTwoPi * static_cast<double>(i) / kSineSize));
     return table;
 }();
