@@ -1,6 +1,6 @@
 #pragma once
 // Every named sound of the game as 16-bit PCM at 44.1 kHz: the effect clips, synthesized when the
-// library is made, and the music loops, rendered the first time they are asked for.
+// library is made, and the music loops, rendered the first time they are asked for (so: one thread).
 #include <cstdint>
 #include <filesystem>
 #include <map>
