@@ -16,6 +16,8 @@
 
 namespace hexpop {
 
+class FallingBall;
+
 class BaseBubble : public AnimatedEntity, public ContactListener {
 public:
     /// Collider radii in design units: at rest, flying, and a colour ball that has reached the board.
@@ -47,7 +49,8 @@ public:
     virtual void OnShotEffect();
     virtual void SetType(BubbleType type);
     virtual void SetColor(BubbleColor color);
-    virtual void activeExplode(bool act);
+    /// Kinds that go off on their own when an area effect reaches them override this.
+    virtual void activeExplode(bool act = false);
 
     /// Places the record at a cell; (-1000, -1000) marks an unplaced bubble.
     void SetUpPos(Vec2 location);
@@ -120,6 +123,8 @@ protected:
     void RemoveBody();
     /// The spring sequence of the picture towards `dir`.
     void StartSpring(Vec2 dir);
+    /// A falling ball at this bubble's place showing its picture, counted and pushed; null without a pool.
+    FallingBall* SpawnFallingBall();
     /// Spawns `name` from the pool under this bubble's parent at the bubble's local position.
     Node* SpawnEffect(const std::string& name);
 

@@ -130,19 +130,24 @@ void BaseBubble::OnExplodeEffect() {
         SpawnEffect(name);
 }
 
-void BaseBubble::createFallingBall() {
+FallingBall* BaseBubble::SpawnFallingBall() {
     ObjectPool* pool = BubbleScene::Pool();
-    if (!pool || !parent()) return;
+    if (!pool || !parent()) return nullptr;
     auto* ball = pool->spawn<FallingBall>(FallingBall::kTemplate, parent());
-    if (!ball) return;
-    ball->setColor(Color{0, 1, 1, 1});
+    if (!ball) return nullptr;
     if (BubbleController* board = BubbleScene::Board()) ++board->numBubbleFalling;
     ball->setPosition(position());
     ball->ShowPicture(Avatar ? Avatar->artKey() : std::string());
+    // A hop up and sideways before the fall.
     const float d = dropForceDefault;
     Random& random = Random::game();
     Vec2 push{random.range(0.0f, 2 * d) - d, random.range(d, 2 * d)};
     ball->Push(units::worldToDesign(push));
+    return ball;
+}
+
+void BaseBubble::createFallingBall() {
+    if (FallingBall* ball = SpawnFallingBall()) ball->setColor(Color{0, 1, 1, 1});
 }
 
 void BaseBubble::RecycleSelf() {
