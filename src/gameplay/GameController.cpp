@@ -189,6 +189,8 @@ Routine GameController::checkOutOfBalls() {
     co_await waitWhile([this] { return board() && board()->_counter > 0; });
     if (game_->CurrentBallCount > 0) co_return;
     co_await wait(1.0);
+    // Balls that arrived during the last second (a plus bubble's token) still save the level.
+    if (game_->CurrentBallCount > 0) co_return;
     EndGame(GameState::Lose);
 }
 
