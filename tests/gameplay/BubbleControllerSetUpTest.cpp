@@ -14,7 +14,8 @@ struct WallCase {
     float containerX;
 };
 
-class BubbleControllerWallsTest : public BubbleControllerFixture, public ::testing::WithParamInterface<WallCase> {};
+class BubbleControllerWallsTest : public BubbleControllerFixture,
+                                  public ::testing::WithParamInterface<WallCase> {};
 
 TEST_P(BubbleControllerWallsTest, WallsAndContainerFollowTheColumnCount) {
     const WallCase c = GetParam();
@@ -76,8 +77,9 @@ TEST_F(BubbleControllerSetUpTest, SpawnedBubblesAreFreshAndLaidOutOnTheBoardLaye
 }
 
 TEST_F(BubbleControllerSetUpTest, PlusFiveAndMinusFiveReportTheirPlainKindsButStillCountAsColour) {
-    SetUp(Level(2, 11, {Tile(0, 0, BubbleType::ColorPlus5, BubbleColor::Green),
-                        Tile(0, 1, BubbleType::ColorMinus5, BubbleColor::Cyan)}));
+    SetUp(Level(2, 11,
+                {Tile(0, 0, BubbleType::ColorPlus5, BubbleColor::Green),
+                 Tile(0, 1, BubbleType::ColorMinus5, BubbleColor::Cyan)}));
     EXPECT_EQ(At(0, 0)->GetDataType(), BubbleType::ColorPlus);
     EXPECT_EQ(At(0, 1)->GetDataType(), BubbleType::ColorMinus);
     EXPECT_TRUE(board->HasColorBubble());

@@ -9,8 +9,9 @@ class BubbleControllerShotTest : public BubbleControllerFixture {};
 
 TEST_F(BubbleControllerShotTest, ClusterOfThreePopsMemberByMemberThenDropsWhatHungFromIt) {
     // Row 0: red red; (1,1) hangs from (0,1) alone; the ball lands at (1,0) under both reds.
-    SetUp(Level(4, 11, {Tile(0, 0), Tile(0, 1), Tile(0, 5, BubbleType::Color, BubbleColor::Blue),
-                        Tile(1, 1, BubbleType::Color, BubbleColor::Green)}));
+    SetUp(Level(4, 11,
+                {Tile(0, 0), Tile(0, 1), Tile(0, 5, BubbleType::Color, BubbleColor::Blue),
+                 Tile(1, 1, BubbleType::Color, BubbleColor::Green)}));
     BaseBubble* ball = Ball(BubbleColor::Red);
     ball->SetUpPos({1, 0});
     const BubbleList cluster = board->Matrix->GetColorCluster(ball);
@@ -49,8 +50,9 @@ TEST_F(BubbleControllerShotTest, ClusterOfThreePopsMemberByMemberThenDropsWhatHu
 
 TEST_F(BubbleControllerShotTest, RemovingTheOnlyConnectorDropsTheWholeGroup) {
     // (0,3) holds a column that widens below it; nothing else touches the ceiling near it.
-    SetUp(Level(6, 11, {Tile(0, 3), Tile(1, 2), Tile(1, 3), Tile(2, 2), Tile(2, 3), Tile(2, 4), Tile(3, 2),
-                        Tile(3, 3), Tile(0, 9), Tile(1, 9)}));
+    SetUp(Level(6, 11,
+                {Tile(0, 3), Tile(1, 2), Tile(1, 3), Tile(2, 2), Tile(2, 3), Tile(2, 4), Tile(3, 2),
+                 Tile(3, 3), Tile(0, 9), Tile(1, 9)}));
     const std::size_t group = 8;
     std::vector<ProbeBubble*> members;
     for (BaseBubble* b : board->bubblesList)

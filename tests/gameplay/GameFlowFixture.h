@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,15 @@
 #include "progress/FakeKeyValueStore.h"
 #include "progress/Global.h"
 #include "screens/RecordingHud.h"
+
+namespace hexpop {
+
+inline void PrintTo(const AnalyticsParam& param, std::ostream* out) {
+    *out << param.name << "=";
+    std::visit([out](const auto& value) { *out << value; }, param.value);
+}
+
+}  // namespace hexpop
 
 namespace hexpop::testing {
 
