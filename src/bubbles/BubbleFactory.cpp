@@ -1,0 +1,242 @@
+#include "bubbles/BubbleFactory.h"
+
+#include <array>
+#include <string>
+
+#include "board/ExplosionType.h"
+#include "bubbles/BubbleArt.h"
+#include "bubbles/BubbleIceColor.h"
+#include "bubbles/BubbleMagicBrick.h"
+#include "bubbles/BubbleMinusColor.h"
+#include "bubbles/BubbleMinusColor5.h"
+#include "bubbles/BubbleMirror.h"
+#include "bubbles/BubblePlus5Color.h"
+#include "bubbles/BubblePlusColor.h"
+#include "bubbles/BubbleTargetColor.h"
+#include "bubbles/BubbleVineColor.h"
+#include "bubbles/BubbleWarp.h"
+#include "bubbles/EffectCallback.h"
+#include "bubbles/FallingBall.h"
+#include "bubbles/StandInKinds.h"
+#include "platform/ObjectPool.h"
+#include "platform/render/ParticlePresets.h"
+
+namespace hexpop::BubbleFactory {
+namespace {
+
+constexpr Vec2 kCell{60, 60};
+constexpr Vec2 kBadge{28, 28};
+constexpr float kEffectLife = 1.0f;
+
+constexpr std::array<std::string_view, 8> kExplosionNames = {
+    ExplosionType::Normal, ExplosionType::Flower,     ExplosionType::Bomb,  ExplosionType::Rainbow,
+    ExplosionType::Brick,  ExplosionType::MagicBrick, ExplosionType::Blank, ExplosionType::Ice};
+
+/// The name of the preset of an effect's child system.
+std::string SparksPreset(std::string_view effect) {
+    return std::string(effect) + "/sparks";
+}
+
+ParticleSettings Burst(int count, FloatRange speed, FloatRange size, float life, Color start, Color end) {
+    ParticleSettings s;
+    s.duration = 0.1f;
+    s.burst = count;
+    s.speed = speed;
+    s.startSize = size;
+    s.endSizeFactor = 0.2f;
+    s.lifetime = {life * 0.6f, life};
+    s.drag = 1.5f;
+    s.startColor = start;
+    s.endColor = end;
+    return s;
+}
+
+/// An overlay picture drawn over the bubble, as a child after the picture.
+SpriteNode* Overlay(BaseBubble& bubble, const char* name, const char* artKey) {
+    return bubble.createChild<SpriteNode>(name, artKey, kCell);
+}
+
+ParticleEmitterNode* PopEffect(BaseBubble& bubble, const char* name, std::string_view preset) {
+    auto* effect = bubble.createChild<ParticleEmitterNode>(name);
+    effect->usePreset(SparksPreset(preset));
+    ParticleSettings settings = effect->settings();
+    settings.playOnEnable = false;
+    effect->setSettings(std::move(settings));
+    return effect;
+}
+
+template <typename T>
+std::unique_ptr<BaseBubble> Make(const std::string& artKey) {
+    auto bubble = std::make_unique<T>();
+    if (bubble->Avatar) bubble->Avatar->setArtKey(artKey);
+    return bubble;
+}
+
+template <typename T>
+std::unique_ptr<BaseBubble> WithBadge(const char* badgeArt) {
+    auto bubble = Make<T>(BubbleArt::ColorSprite(BubbleColor::Cyan));
+    bubble->Avatar->template createChild<SpriteNode>("Badge", badgeArt, kBadge);
+    return bubble;
+}
+
+}  // namespace
+
+std::unique_ptr<BaseBubble> Create(BubbleType type) {
+    const std::string colour = BubbleArt::ColorSprite(BubbleColor::Cyan);
+    switch (type) {
+        case BubbleType::Color:
+            return Make<BubbleNormalColor>(colour);
+        case BubbleType::ColorIce: {
+            auto bubble = std::make_unique<BubbleIceColor>();
+            bubble->Avatar->setArtKey(colour);
+            bubble->ice = Overlay(*bubble, "Ice", BubbleArt::IceShell);
+            bubble->iceEffects = PopEffect(*bubble, "IceEffects", ExplosionType::Ice);
+            return bubble;
+        }
+        case BubbleType::ColorVine: {
+            auto bubble = std::make_unique<BubbleVineColor>();
+            bubble->Avatar->setArtKey(colour);
+            bubble->vine = Overlay(*bubble, "Vine", BubbleArt::Vine);
+            bubble->vineEffects = PopEffect(*bubble, "VineEffects", ExplosionType::Flower);
+            return bubble;
+        }
+        case BubbleType::ColorPlus:
+            return WithBadge<BubblePlusColor>(BubbleArt::BadgePlus);
+        case BubbleType::ColorMinus:
+            return WithBadge<BubbleMinusColor>(BubbleArt::BadgeMinus);
+        case BubbleType::ColorPlus5:
+            return WithBadge<BubblePlus5Color>(BubbleArt::BadgePlus5);
+        case BubbleType::ColorMinus5:
+            return WithBadge<BubbleMinusColor5>(BubbleArt::BadgeMinus5);
+        case BubbleType::Warp:
+            return Make<BubbleWarp>(BubbleArt::WarpSprite(BubbleColor::Cyan));
+        case BubbleType::MagicBrick:
+            return Make<BubbleMagicBrick>(BubbleArt::MagicBrick);
+        case BubbleType::Mirror:
+            return Make<BubbleMirror>(BubbleArt::Mirror);
+        case BubbleType::ColorTarget:
+            return Make<BubbleTargetColor>(colour);
+
+        case BubbleType::Ice:
+            return Make<BubbleIce>(BubbleArt::IceShell);
+        case BubbleType::Brick:
+            return Make<BubbleBrick>(BubbleArt::Brick);
+        case BubbleType::Glass:
+            return Make<BubbleGlass>(BubbleArt::IceShell);
+        case BubbleType::Iron:
+            return Make<BubbleIron>(BubbleArt::Iron);
+        case BubbleType::BlackHole:
+            return Make<BubbleBlackHole>(BubbleArt::ColorSprite(BubbleColor::Purple));
+        case BubbleType::Balloon:
+            return Make<BubbleBalloon>(BubbleArt::ColorSprite(BubbleColor::Red));
+        case BubbleType::Bubble:
+            return Make<BubbleFragile>(colour);
+        case BubbleType::Tree:
+            return Make<BubbleTree>(BubbleArt::Vine);
+        case BubbleType::Cloud:
+            return Make<BubbleCloud>(colour);
+        case BubbleType::Mine:
+            return Make<BubbleMine>(BubbleArt::Iron);
+
+        case BubbleType::Fire:
+            return Make<BubbleFire>(BubbleArt::ColorSprite(BubbleColor::Orange));
+        case BubbleType::Lightning:
+            return Make<BubbleLightning>(BubbleArt::ColorSprite(BubbleColor::Blue));
+        case BubbleType::BombH:
+        case BubbleType::BombH3:
+            return Make<BubbleBombH>(BubbleArt::ColorSprite(BubbleColor::Orange));
+        case BubbleType::Plus3:
+            return Make<BubblePlus3>(BubbleArt::ColorSprite(BubbleColor::Green));
+        case BubbleType::RainbowFlower:
+            return Make<BubbleRainbowFlower>(BubbleArt::MagicBrick);
+        case BubbleType::Skull:
+            return Make<BubbleSkull>(BubbleArt::ColorSprite(BubbleColor::Purple));
+        case BubbleType::IceMagic:
+            return Make<BubbleIceMagic>(BubbleArt::IceShell);
+
+        case BubbleType::Target:
+            return Make<BubbleTarget>(BubbleArt::TargetCreature);
+        case BubbleType::Target2:
+            return Make<BubbleTarget2>(BubbleArt::TargetCreature);
+        case BubbleType::JailDino:
+            return Make<BubbleJailDino>(BubbleArt::TargetCreature);
+        case BubbleType::JellyDino:
+            return Make<BubbleJellyDino>(BubbleArt::TargetCreature);
+        case BubbleType::JellyDinoSupport:
+            return Make<BubbleJellySupport>(colour);
+        case BubbleType::Plastic:
+            return Make<BubblePlastic>(BubbleArt::TargetCreature);
+        case BubbleType::PlasticSupport:
+            return Make<BubblePlasticSupport>(colour);
+        case BubbleType::Fairy:
+            return Make<BubbleFairy>(BubbleArt::TargetCreature);
+
+        case BubbleType::Bomb:
+            return Make<BulletBomb>(BubbleArt::ColorSprite(BubbleColor::Orange));
+        case BubbleType::Bomb3:
+            return Make<BulletBomb3>(BubbleArt::ColorSprite(BubbleColor::Orange));
+        case BubbleType::Dynamite:
+            return Make<BulletDynamite>(BubbleArt::ColorSprite(BubbleColor::Red));
+        case BubbleType::Hammer:
+            return Make<BulletHammer>(BubbleArt::Iron);
+        case BubbleType::Rainbow:
+            return Make<BulletRainbow>(BubbleArt::MagicBrick);
+        case BubbleType::Shuriken:
+            return Make<BulletShuriken>(BubbleArt::Iron);
+        case BubbleType::LightBullet:
+            return Make<LightBullet>(BubbleArt::ColorSprite(BubbleColor::Cyan));
+
+        case BubbleType::BulletStart:
+        case BubbleType::Magic:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Node> CreateEffect(const std::string& name) {
+    bool known = name == FallingBall::kSplashTemplate;
+    for (std::string_view n : kExplosionNames)
+        known = known || n == name;
+    if (!known) return nullptr;
+    RegisterParticlePresets();
+    auto effect = std::make_unique<EffectCallback>(name, name, kEffectLife);
+    effect->createChild<ParticleEmitterNode>("Sparks")->usePreset(SparksPreset(name));
+    return effect;
+}
+
+void RegisterParticlePresets() {
+    if (ParticlePresets::find(std::string(ExplosionType::Normal))) return;
+    const Color white = Color::white();
+    const Color clear = Color::clear();
+    for (std::string_view name : kExplosionNames) {
+        // A soft flash under a ring of sparks; the colour bubbles tint the sparks.
+        ParticlePresets::add(std::string(name),
+                             Burst(1, {0, 0}, {50, 60}, 0.25f, white.withAlpha(0.8f), clear));
+        ParticlePresets::add(SparksPreset(name), Burst(14, {180, 420}, {8, 16}, 0.55f, white, clear));
+    }
+    ParticlePresets::add(FallingBall::kSplashTemplate, Burst(1, {0, 0}, {40, 50}, 0.3f, white, clear));
+    ParticlePresets::add(SparksPreset(FallingBall::kSplashTemplate), [] {
+        ParticleSettings s = Burst(10, {150, 320}, {8, 14}, 0.6f, Color::white(), Color::clear());
+        s.direction = 90;
+        s.spread = 140;
+        s.gravity = {0, -900};
+        return s;
+    }());
+}
+
+void RegisterTemplates(ObjectPool& pool) {
+    RegisterParticlePresets();
+    for (int value = 0; value < kBubbleTypeCount; ++value) {
+        const auto type = static_cast<BubbleType>(value);
+        if (type == BubbleType::BulletStart || type == BubbleType::Magic) continue;
+        pool.registerTemplate(std::string(BubbleTypeName(type)),
+                              [type]() -> std::unique_ptr<Node> { return Create(type); });
+    }
+    pool.registerTemplate(FallingBall::kTemplate, [] { return std::make_unique<FallingBall>(); });
+    for (std::string_view name : kExplosionNames)
+        pool.registerTemplate(std::string(name), [n = std::string(name)] { return CreateEffect(n); });
+    pool.registerTemplate(FallingBall::kSplashTemplate,
+                          [] { return CreateEffect(FallingBall::kSplashTemplate); });
+}
+
+}  // namespace hexpop::BubbleFactory
