@@ -60,7 +60,7 @@ void BubbleController::CollectReachable() {
     listCanShot.clear();
     if (!Matrix) return;
     Engine::current()->physics().syncTransforms();
-    list = Matrix->getAllPosNullAndConnectWithBubble(getWorldTopBorderY());
+    list = Matrix->getAllPosNullAndConnectWithBubble(topBorder);
     SortLowestFirst(list);
     for (const NullConnectBall& cell : list)
         if (checkCanMoveToCanonBall(cell)) listCanShot.push_back(cell);

@@ -39,9 +39,11 @@ TEST_F(BubbleControllerScrollTest, ClearingTwoBottomRowsRaisesTheCameraTwoPitche
     board->CheckToMoveDownAllRow();
     ASSERT_TRUE(Settle());
     EXPECT_NEAR(camera->localPosition().y, 2 * Pitch(), 1e-3);
-    // Nothing more has emptied below the view: no new scroll.
+    // The emptied rows stay below the view, so the next check scrolls again, to where it is.
     board->CheckToMoveDownAllRow();
-    EXPECT_FALSE(board->isMoving);
+    EXPECT_TRUE(board->isMoving);
+    ASSERT_TRUE(Settle());
+    EXPECT_NEAR(camera->localPosition().y, 2 * Pitch(), 1e-3);
 }
 
 TEST_F(BubbleControllerScrollTest, ShortLevelNeverScrolls) {
