@@ -6,6 +6,7 @@
 #include "board/BubbleType.h"
 #include "board/Constants.h"
 #include "bubbles/BaseBubble.h"
+#include "bubbles/BaseCharacter.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/ObjectPoolManager.h"
 #include "levels/LevelCatalogue.h"
@@ -595,8 +596,14 @@ void GameController::playClip(const std::string& clip) {
 }
 
 void GameController::playCharacter(const std::string& animation, bool loop) {
-    (void)animation;
-    (void)loop;
+    auto* character = dynamic_cast<BaseCharacter*>(Character);
+    if (!character || !character->AnimController) return;
+    std::string clip = animation;
+    if (animation == "win") {
+        if (character->WinAnims.empty()) return;
+        clip = character->WinAnims[Random::game().range(0, static_cast<int>(character->WinAnims.size()))];
+    }
+    character->AnimController->PlayAnim(clip, loop);
 }
 
 }  // namespace hexpop

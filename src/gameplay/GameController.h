@@ -39,7 +39,7 @@ public:
     GameHud* gameUI = nullptr;
     Node* characterField = nullptr;
     Node* CameraGame = nullptr;
-    std::vector<std::string> bgms = {"bgm_game_1", "bgm_game_2", "bgm_game_3"};
+    std::vector<std::string> bgms = {"bgm_game_0", "bgm_game_1", "bgm_game_2"};
 
     /// The level start, once before the first frame.
     void Start();

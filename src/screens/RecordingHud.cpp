@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "gameplay/BubbleController.h"
 #include "gameplay/GameController.h"
 #include "platform/Engine.h"
 #include "progress/Analytics.h"
@@ -168,9 +169,12 @@ void RecordingHud::showEffectMinus5Bubble(Vec3 position) {
 }
 
 void RecordingHud::flyBallToken(BallToken token) {
+    // The token is a running board effect until it reaches the counter, so the cannon waits for it.
+    if (BubbleController::Instance) ++BubbleController::Instance->_counter;
     Engine::current()->scheduler().delay(
         this, 1.01,
         [token] {
+            if (BubbleController::Instance) --BubbleController::Instance->_counter;
             GameController* flow = GameController::instance;
             if (!flow) return;
             switch (token) {

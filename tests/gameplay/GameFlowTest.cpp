@@ -28,7 +28,7 @@ TEST_F(GameFlowTest, BackgroundChangesEveryTenLevelsAndMusicFollowsIt) {
     writeLevel(45, LevelXml(20, 3));
     startLevel(45);
     EXPECT_EQ(hud.background, 4);
-    EXPECT_EQ(audio.music, "bgm_game_3");
+    EXPECT_EQ(audio.music, "bgm_game_2");
     EXPECT_EQ(analytics.properties, (std::vector<std::string>{"current_level=45"}));
 }
 
@@ -223,7 +223,8 @@ TEST_F(GameFlowTest, TheNextLevelButtonPressedTwiceLoadsOnce) {
 
 TEST_F(GameFlowTest, TheLevelFinishEventCarriesElevenValuesInOrder) {
     playLevel(16, 2, 20);
-    while (engine.time() - flow->timeStartGame < 83.7 - 1e-9) engine.runFrames(1);
+    while (engine.time() - flow->timeStartGame < 83.7 - 1e-9)
+        engine.runFrames(1);
     flow->UpdateScoreBallHitBag(0, 200, 0);
     flow->numBallSpecUsed = 1;
     flow->totalBallSpecial = 3;

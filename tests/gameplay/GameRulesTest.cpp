@@ -205,3 +205,21 @@ TEST_F(GameFlowTest, BoostsPickedBeforeTheLevelApplyOnceAtItsStart) {
 
 }  // namespace
 }  // namespace hexpop
+
+namespace hexpop {
+namespace {
+
+TEST_F(GameFlowTest, AMinusTokenHoldsTheBoardUntilItReachesTheCounter) {
+    playLevel(10, 2, 20);
+    BubbleController board;
+    hud.showEffectMinus3Bubble({0, 100, 0});
+    EXPECT_EQ(board._counter, 1);
+    EXPECT_EQ(game().CurrentBallCount, 2);
+    engine.runFor(1.05);
+    EXPECT_EQ(board._counter, 0);
+    EXPECT_EQ(game().CurrentBallCount, 0);  // 2 - 3 stops at 0
+    EXPECT_EQ(hud.ballCount, 0);
+}
+
+}  // namespace
+}  // namespace hexpop
