@@ -101,10 +101,12 @@ void GameController::setRatingScore(int bubbleCount) {
 }
 
 void GameController::GainBubbleScore(int bubbleCount, bool exploded, Vec3 pos, float delay) {
+    if (!game_) return;  // no level is being played
     UpdateScore(pos, bubbleCount * (exploded ? game_->ScoreExplosion : game_->ScoreDrop), delay);
 }
 
 void GameController::UpdateScore(Vec3 pos, int value, float delay) {
+    if (!game_) return;  // no level is being played
     hexpop::Game& game = *game_;
     game.Score += value;
     int t2 = ratingScores.size() > 1 ? ratingScores[1] : 0;
@@ -123,6 +125,7 @@ void GameController::UpdateScore(Vec3 pos, int value, float delay) {
 }
 
 void GameController::UpdateScoreBallHitBag(float posx, int value, float delay) {
+    if (!game_) return;  // no level is being played
     hexpop::Game& game = *game_;
     game.Score += value;
     int t1 = ratingScores.size() > 0 ? ratingScores[0] : 0;
@@ -147,6 +150,7 @@ void GameController::UpdateScoreBallHitBag(float posx, int value, float delay) {
 // --- Balls and targets -------------------------------------------------------------------------------
 
 void GameController::UpdateCurrentBall(int value) {
+    if (!game_) return;  // no level is being played
     game_->CurrentBallCount += value;
     if (!gameUI) return;
     gameUI->UpdateTotalBallCount(game_->CurrentBallCount);
@@ -156,6 +160,7 @@ void GameController::UpdateCurrentBall(int value) {
 }
 
 void GameController::plusBalls(int count) {
+    if (!game_) return;  // no level is being played
     int before = game_->CurrentBallCount;
     game_->CurrentBallCount = before + count;
     if (gameUI) {
@@ -171,6 +176,7 @@ void GameController::plusBalls(int count) {
 }
 
 void GameController::minusBalls(int count, bool showGuideWhenFew) {
+    if (!game_) return;  // no level is being played
     game_->CurrentBallCount -= count;
     if (game_->CurrentBallCount <= 0) {
         game_->CurrentBallCount = 0;
@@ -196,6 +202,7 @@ Routine GameController::checkOutOfBalls() {
 }
 
 void GameController::UpdateTargetBall(int value) {
+    if (!game_) return;  // no level is being played
     hexpop::Game& game = *game_;
     game.TargetBallCount += value;
     game.TargetBallTotalCount = std::max(game.TargetBallTotalCount, game.TargetBallCount);
@@ -456,6 +463,7 @@ void GameController::launchSprayBall(bool counts) {
 }
 
 void GameController::OnSaveMeDone() {
+    if (!game_) return;  // no level is being played
     scheduler().stopAll(this);
     game_->State = GameState::Playing;
     game_->CurrentBallCount += 5;
@@ -476,6 +484,7 @@ void GameController::OnSaveMeDone() {
 }
 
 void GameController::OnSaveMeIgnored() {
+    if (!game_) return;  // no level is being played
     if (gameUI) gameUI->hidePopupToast();
     isGameRunning = false;
     game_->Score = game_->Rate = GameScore = GameRate = 0;

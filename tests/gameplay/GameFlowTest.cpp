@@ -57,6 +57,12 @@ TEST_F(GameFlowTest, AMissingLevelFileEndsTheAttemptWithAMessageAndReturnsToTheM
     ASSERT_TRUE(hud.loadFailure.has_value());
     EXPECT_NE(hud.loadFailure->find("Level 404"), std::string::npos);
     EXPECT_TRUE(log.contains("Levels/Level404"));
+    // Calls from the rest of the scene find no level and change nothing.
+    flow->GainBubbleScore(3, true, {}, 0);
+    flow->minus5Ball();
+    flow->UpdateTargetBall(-1);
+    flow->EndGame(GameState::Lose);
+    EXPECT_EQ(hud.count("ShowSaveMe"), 0);
     EXPECT_EQ(mapScenesLoaded, 0);
     engine.runFor(2.0);
     EXPECT_EQ(mapScenesLoaded, 1);
