@@ -122,7 +122,9 @@ TEST_F(GameFlowTest, TheLastBallOfABigLevelDrawsThePowerBarFull) {
         EXPECT_EQ(hud.ballCount, c.ballsLeft);
         EXPECT_EQ(hud.count("UpdateCombo") == 1, c.drawnFull)
             << c.bubbles << " bubbles, " << c.ballsLeft << " left, power ball " << c.powerBallSeen;
-        if (c.drawnFull) EXPECT_EQ(hud.last("UpdateCombo"), "1");
+        if (c.drawnFull) {
+            EXPECT_EQ(hud.last("UpdateCombo"), "1");
+        }
     }
 }
 
