@@ -37,7 +37,8 @@ public:
     /// The clips started, in order.
     std::vector<std::string> clips() const {
         std::vector<std::string> out;
-        for (const Played& p : played) out.push_back(p.clip);
+        for (const Played& p : played)
+            out.push_back(p.clip);
         return out;
     }
 

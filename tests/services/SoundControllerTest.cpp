@@ -19,7 +19,8 @@ protected:
 
 TEST_F(SoundControllerTest, EffectsTakeTheFirstSilentChannelAndLayerOnTheThird) {
     SoundController sound(&audio, &store);
-    for (const char* clip : {"a", "b", "c", "d"}) sound.PlaySingle(clip);
+    for (const char* clip : {"a", "b", "c", "d"})
+        sound.PlaySingle(clip);
     ASSERT_EQ(audio.played.size(), 4u);
     EXPECT_EQ(audio.played[0].channel, 0);
     EXPECT_EQ(audio.played[1].channel, 1);
