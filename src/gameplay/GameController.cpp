@@ -236,11 +236,19 @@ Routine GameController::levelStart() {
     }
     willShowSaveMe = true;
     Level = Global::Level;
-    levelData = LevelCatalogue::LoadForPlay(Level);
-    if (!levelData) {
-        failLevelLoad("Level " + std::to_string(Level) + " could not be loaded: " +
-                      LevelCatalogue::KeyForLevel(Level) + " is missing or unreadable.");
-        co_return;
+    if (levelFilePath.empty()) {
+        levelData = LevelCatalogue::LoadForPlay(Level);
+        if (!levelData) {
+            failLevelLoad("Level " + std::to_string(Level) + " could not be loaded: " +
+                          LevelCatalogue::KeyForLevel(Level) + " is missing or unreadable.");
+            co_return;
+        }
+    } else {
+        levelData = XMLLevel::Load(levelFilePath);
+        if (!levelData) {
+            failLevelLoad("The level file " + levelFilePath + " is missing or is not a level file.");
+            co_return;
+        }
     }
     if (CameraGame) CameraGame->setLocalPosition(CameraGame->localPosition() + Vec3{0, 10000, 0});
     isAvailablePowerBall = false;

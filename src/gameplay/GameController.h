@@ -39,6 +39,8 @@ public:
     GameHud* gameUI = nullptr;
     Node* characterField = nullptr;
     Node* CameraGame = nullptr;
+    /// A designer's level file to play instead of the catalogue's file for the level number.
+    std::string levelFilePath;
     std::vector<std::string> bgms = {"bgm_game_0", "bgm_game_1", "bgm_game_2"};
 
     /// The level start, once before the first frame.

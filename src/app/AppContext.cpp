@@ -1,0 +1,57 @@
+#include "app/AppContext.h"
+
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/Paths.h"
+#include "platform/Resources.h"
+#include "platform/SqliteStore.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/NullAudioBackend.h"
+
+namespace hexpop::app {
+
+std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, AudioMode audio,
+                                               bool persistent, std::string& error) {
+    paths::Folder assets = paths::assetsFolder(options.assets);
+    if (!assets) {
+        error = assets.error;
+        return nullptr;
+    }
+    Resources::shared().setRoot(assets.path);
+
+    std::unique_ptr<AppContext> app(new AppContext());
+    if (persistent || !options.dataDir.empty()) {
+        paths::Folder data = paths::dataFolder(options.dataDir);
+        if (!data) {
+            error = data.error;
+            return nullptr;
+        }
+        try {
+            app->store_ = SqliteStore::open(paths::storeFile(data.path));
+        } catch (const StoreError& e) {
+            error = e.what();
+            return nullptr;
+        }
+    } else {
+        app->store_ = std::make_unique<MemoryStore>();
+    }
+
+    if (audio == AudioMode::Device) {
+        app->audio_ = std::make_unique<MixerAudioBackend>(app->clips_);
+    } else {
+        Engine* engine = &app->engine_;
+        app->audio_ = std::make_unique<NullAudioBackend>([engine] { return engine->time(); }, app->clips_);
+    }
+    app->sound_ = app->persistentRoot_.createChild<SoundController>(app->audio_.get(), app->store_.get());
+    app->general_.pauseAudio = [sound = app->sound_](bool paused) { sound->OnApplicationPause(paused); };
+    app->data_ = std::make_unique<DataController>(app->store_.get(), app->sound_);
+    app->data_->Start();
+    return app;
+}
+
+AppContext::~AppContext() {
+    // Unflushed writes of a clean exit are kept.
+    if (store_) store_->Flush();
+}
+
+}  // namespace hexpop::app
