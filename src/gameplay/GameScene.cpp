@@ -1,0 +1,114 @@
+#include "gameplay/GameScene.h"
+
+#include "board/Constants.h"
+#include "bubbles/BaseCharacter.h"
+#include "bubbles/BubbleFactory.h"
+#include "gameplay/BubbleController.h"
+#include "gameplay/GameController.h"
+#include "gameplay/ObjectPoolManager.h"
+#include "platform/Engine.h"
+#include "screens/GameHud.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "shooter/CannonController.h"
+#include "shooter/TouchPad.h"
+
+namespace hexpop {
+namespace {
+
+// Physics layers of the scene besides the engine's own: the side walls the guide line probes.
+constexpr int kBorderLayer = 11;
+
+// The side walls and the ceiling reach far beyond any board, so a tall level never flies past them.
+constexpr float kWallLow = -4000;
+constexpr float kWallHigh = 20000;
+
+// Where the cannon's pivot sits in the camera's space: near the bottom of the portrait view.
+constexpr Vec3 kCannonPosition{0, -440, 0};
+// Dropped bubbles land on the ground just above the bottom edge of the view.
+constexpr float kGroundY = -600;
+
+void defineLayers(PhysicsLayers& layers) {
+    layers.setName(kBorderLayer, "Border");
+    // Balls waiting at the cannon and the falling balls must not knock each other about.
+    layers.setLayerCollision(PhysicsLayers::kDefault, PhysicsLayers::kCannonBase, false);
+    layers.setLayerCollision(PhysicsLayers::kDefault, PhysicsLayers::kHanging, false);
+}
+
+Node* makeWall(Node& parent, const char* name, std::string_view tag, Vec2 from, Vec2 to, int layer) {
+    Node* wall = parent.createChild<Node>(name);
+    wall->setTag(std::string(tag));
+    wall->setLayer(layer);
+    EdgeCollider& edge = Engine::current()->physics().addEdgeCollider(*wall, from, to);
+    edge.setFriction(0);
+    edge.setRestitution(1);
+    return wall;
+}
+
+}  // namespace
+
+GameScene::GameScene(GameSceneSetup setup) : Scene(kName), setup_(std::move(setup)) {}
+
+void GameScene::build() {
+    Engine& engine = *Engine::current();
+    defineLayers(engine.physics().layers());
+
+    world_ = createChild<Node>("World");
+    pools_ = world_->createChild<ObjectPoolManager>();
+    BubbleFactory::RegisterTemplates(pools_->pool());
+    pools_->pool().registerTemplate("Hamster", [] { return std::make_unique<BaseCharacter>(); });
+
+    buildBoard();
+    buildCameraRig();
+    touchPad_ = createChild<TouchPad>();
+    hud_ = setup_.makeHud ? setup_.makeHud(*this) : nullptr;
+    hudRoot_ = dynamic_cast<Node*>(hud_);
+
+    flow_ = world_->createChild<GameController>();
+    flow_->bubbleController = board_;
+    flow_->gameUI = hud_;
+    flow_->characterField = camera_->findChild("CharacterField");
+    flow_->CameraGame = camera_;
+    flow_->levelFilePath = setup_.levelFilePath;
+
+    pools_->Start();
+    board_->Awake();
+    board_->Start();
+    flow_->Start();
+}
+
+void GameScene::buildBoard() {
+    board_ = world_->createChild<BubbleController>("BubbleController");
+    board_->pool = &pools_->pool();
+    board_->topOffset = Constants::ScreenResolution.y * 0.5f - 568;
+    board_->createChild<Node>("SpawnField");
+    board_->createChild<Node>("Anchor");
+    makeWall(*board_, "BorderLeft", Constants::Tag::Border, {0, kWallLow}, {0, kWallHigh}, kBorderLayer);
+    makeWall(*board_, "BorderRight", Constants::Tag::Border, {0, kWallLow}, {0, kWallHigh}, kBorderLayer);
+    makeWall(*board_, "BorderTop", Constants::Tag::BorderTop, {-400, 0}, {400, 0}, PhysicsLayers::kDefault);
+}
+
+void GameScene::buildCameraRig() {
+    camera_ = world_->createChild<Node>("Main Camera");
+    cannon_ = camera_->createChild<CannonController>();
+    cannon_->setLocalPosition(kCannonPosition);
+    camera_->createChild<Node>("CharacterField")->setLocalPosition(kCannonPosition + Vec3{150, -40, 0});
+    Node* ground = camera_->createChild<Node>("GroundBottom");
+    ground->setLocalPosition({0, kGroundY, 0});
+    EdgeCollider& edge = Engine::current()->physics().addEdgeCollider(*ground, {-600, 0}, {600, 0});
+    edge.setFriction(0.4f);
+}
+
+std::vector<SceneView> GameScene::views() const {
+    std::vector<SceneView> views;
+    Vec3 cam = camera_ ? camera_->position() : Vec3{};
+    views.push_back({world_, cam.xy(), Color::rgb(24, 28, 48)});
+    if (hudRoot_) views.push_back({hudRoot_});
+    return views;
+}
+
+void GameScene::handleInput(const InputEvent& event) {
+    if (touchPad_) touchPad_->HandleInput(event);
+}
+
+}  // namespace hexpop
