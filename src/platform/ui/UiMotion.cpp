@@ -64,6 +64,10 @@ RoutineHandle animate(Node& owner, UiMotion motion, std::function<void(float)> s
                                      "ui motion");
 }
 
+RoutineHandle after(Node& owner, float seconds, UiDone fn) {
+    return animate(owner, {0, seconds}, [](float) {}, {}, std::move(fn));
+}
+
 RoutineHandle fadeTo(Node& owner, Node& target, float alpha, UiMotion motion, UiDone done) {
     return tweenTo(
         owner, alpha, motion, [&target] { return target.alpha(); }, [&target](float a) { target.setAlpha(a); },

@@ -29,6 +29,9 @@ using UiDone = std::function<void()>;
 RoutineHandle animate(Node& owner, UiMotion motion, std::function<void(float)> step,
                       std::function<void()> begin = {}, UiDone done = {});
 
+/// Runs `fn` after `seconds`, on the owner's routines.
+RoutineHandle after(Node& owner, float seconds, UiDone fn);
+
 // The start value of each of these is read when the motion's delay ends.
 RoutineHandle fadeTo(Node& owner, Node& target, float alpha, UiMotion motion, UiDone done = {});
 RoutineHandle tintTo(Node& owner, Node& target, Color color, UiMotion motion, UiDone done = {});
