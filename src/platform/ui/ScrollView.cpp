@@ -62,20 +62,21 @@ void ScrollView::layoutChildren() {
     if (marks() != laidOut_) rebuildLayout();
 }
 
-float ScrollView::pointerY(const PointerEvent& event) const {
-    return worldToLocal(event.position).y;
+float ScrollView::pointerY(Vec2 position) const {
+    return worldToLocal(position).y;
 }
 
 void ScrollView::onBeginDrag(const PointerEvent& event) {
     dragging_ = true;
     velocity_ = 0;
     dragStartScroll_ = previousScroll_ = scroll_;
-    dragStartPointer_ = pointerY(event);
+    // From the press, not from where the drag was recognised: the list stays under the finger.
+    dragStartPointer_ = pointerY(event.pressPosition);
 }
 
 void ScrollView::onDrag(const PointerEvent& event) {
     if (!dragging_) return;
-    setScroll(dragStartScroll_ + pointerY(event) - dragStartPointer_);
+    setScroll(dragStartScroll_ + pointerY(event.position) - dragStartPointer_);
 }
 
 void ScrollView::onEndDrag(const PointerEvent&) {

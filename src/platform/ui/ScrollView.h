@@ -50,7 +50,7 @@ private:
         bool operator==(const ItemMark&) const = default;
     };
     std::vector<ItemMark> marks() const;
-    float pointerY(const PointerEvent& event) const;
+    float pointerY(Vec2 position) const;
 
     UiElement* content_;
     float spacing_ = 12;

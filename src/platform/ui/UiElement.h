@@ -3,7 +3,8 @@
 // point keep a fixed size; anchors spread apart stretch with the parent (a top bar spans the width,
 // a safe area insets the whole frame). The local position is the truth, so any motion of it stays;
 // the anchors only say where the anchored position (0, 0) lies, and the canvas shifts an element when
-// that point moves with its parent's rectangle.
+// that point moves with its parent's rectangle. A new element settles there at the next layout pass
+// (every frame, and before every pointer event); Canvas::refreshLayout() settles it at once.
 //
 // Pointer events reach an element when it is the first one, from the element under the pointer
 // upwards, that handles them (see UiInput).

@@ -66,7 +66,7 @@ std::vector<Canvas*> UiInput::canvasesTopFirst() const {
     return order;
 }
 
-void UiInput::refreshLayouts() {
+void UiInput::refreshLayouts() const {
     for (Canvas* c : canvases_)
         if (c->isActive()) c->refreshLayout();
 }
@@ -83,6 +83,7 @@ UiInput::Hit UiInput::hitAt(Vec2 design) const {
 }
 
 UiElement* UiInput::raycast(Vec2 design) const {
+    refreshLayouts();
     return hitAt(design).target;
 }
 

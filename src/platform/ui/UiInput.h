@@ -77,7 +77,7 @@ private:
     PointerEvent eventFor(const Pointer& p, int pointer, Vec2 position) const;
     void updateHover(Pointer& p, int pointer, const Hit& hit, UiElement* handler);
     std::vector<Canvas*> canvasesTopFirst() const;
-    void refreshLayouts();
+    void refreshLayouts() const;
 
     void onNodeDeactivated(Node& node) override { forget(node); }
     void onNodeDestroyed(Node& node) override;
