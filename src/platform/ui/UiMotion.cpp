@@ -1,5 +1,7 @@
 #include "platform/ui/UiMotion.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/Clock.h"
@@ -11,10 +13,15 @@ namespace {
 
 constexpr float kBack = 1.70158f;
 
+// Times here are floats (0.5f + 0.1f is a hair above 0.6): a thousandth of a frame is forgiven.
+std::int64_t framesOf(float seconds) {
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(seconds * Clock::kFramesPerSecond - 1e-3)));
+}
+
 Routine run(UiMotion motion, std::function<void(float)> step, std::function<void()> begin, UiDone done) {
-    if (motion.delay > 0) co_await wait(motion.delay);
+    if (const std::int64_t wait = framesOf(motion.delay); wait > 0) co_await WaitFrames{wait};
     if (begin) begin();
-    const std::int64_t frames = Clock::framesFor(motion.seconds);
+    const std::int64_t frames = framesOf(motion.seconds);
     for (std::int64_t i = 1; i <= frames; ++i) {
         co_await nextFrame();
         step(applyEase(motion.ease, static_cast<float>(i) / static_cast<float>(frames)));
