@@ -14,7 +14,8 @@ void BackKeyChain::remove(const void* owner) {
 }
 
 bool BackKeyChain::contains(const void* owner) const {
-    return std::any_of(entries_.begin(), entries_.end(), [owner](const Entry& e) { return e.owner == owner; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [owner](const Entry& e) { return e.owner == owner; });
 }
 
 bool BackKeyChain::handle() {

@@ -8,7 +8,8 @@ namespace hexpop {
 
 class Label : public UiElement {
 public:
-    explicit Label(std::string name = "Label", std::string text = "", float fontSize = 36, Vec2 size = {300, 60});
+    explicit Label(std::string name = "Label", std::string text = "", float fontSize = 36,
+                   Vec2 size = {300, 60});
 
     const std::string& text() const { return text_.text(); }
     void setText(std::string text) { text_.setText(std::move(text)); }

@@ -15,7 +15,8 @@ struct PressLook {
 class PressFeedback {
 public:
     /// `owner` runs the motions of `target`, which must live as long as the owner.
-    PressFeedback(Node& owner, Node& target, PressLook look = {}) : owner_(owner), target_(target), look_(look) {}
+    PressFeedback(Node& owner, Node& target, PressLook look = {})
+        : owner_(owner), target_(target), look_(look) {}
 
     void press();
     void release();

@@ -32,7 +32,8 @@ void ScrollView::setScroll(float scroll) {
 std::vector<ScrollView::ItemMark> ScrollView::marks() const {
     std::vector<ItemMark> out;
     for (const auto& c : content_->children())
-        if (auto* e = dynamic_cast<const UiElement*>(c.get())) out.push_back({e, e->activeSelf(), e->size().y});
+        if (auto* e = dynamic_cast<const UiElement*>(c.get()))
+            out.push_back({e, e->activeSelf(), e->size().y});
     return out;
 }
 

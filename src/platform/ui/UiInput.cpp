@@ -29,7 +29,8 @@ void collectHit(Node& node, Vec2 world, UiElement*& best) {
 
 UiElement* dragHandlerOf(UiElement* hit) {
     for (Node* n = hit; n; n = n->parent())
-        if (auto* e = dynamic_cast<UiElement*>(n); e && e->handlesDrag()) return e->isInteractable() ? e : nullptr;
+        if (auto* e = dynamic_cast<UiElement*>(n); e && e->handlesDrag())
+            return e->isInteractable() ? e : nullptr;
     return nullptr;
 }
 
@@ -50,7 +51,8 @@ UiInput::~UiInput() {
 }
 
 void UiInput::addCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
 }
 
 void UiInput::removeCanvas(Canvas& canvas) {

@@ -15,7 +15,8 @@ constexpr float kBack = 1.70158f;
 
 // Times here are floats (0.5f + 0.1f is a hair above 0.6): a thousandth of a frame is forgiven.
 std::int64_t framesOf(float seconds) {
-    return std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(seconds * Clock::kFramesPerSecond - 1e-3)));
+    return std::max<std::int64_t>(
+        0, static_cast<std::int64_t>(std::ceil(seconds * Clock::kFramesPerSecond - 1e-3)));
 }
 
 Routine run(UiMotion motion, std::function<void(float)> step, std::function<void()> begin, UiDone done) {
@@ -58,8 +59,8 @@ float applyEase(UiEase ease, float t) {
     return t;
 }
 
-RoutineHandle animate(Node& owner, UiMotion motion, std::function<void(float)> step, std::function<void()> begin,
-                      UiDone done) {
+RoutineHandle animate(Node& owner, UiMotion motion, std::function<void(float)> step,
+                      std::function<void()> begin, UiDone done) {
     Engine* engine = Engine::current();
     if (!engine || !owner.isActive()) {
         if (begin) begin();
@@ -72,19 +73,20 @@ RoutineHandle animate(Node& owner, UiMotion motion, std::function<void(float)> s
 }
 
 RoutineHandle after(Node& owner, float seconds, UiDone fn) {
-    return animate(owner, {0, seconds}, [](float) {}, {}, std::move(fn));
+    return animate(
+        owner, {0, seconds}, [](float) {}, {}, std::move(fn));
 }
 
 RoutineHandle fadeTo(Node& owner, Node& target, float alpha, UiMotion motion, UiDone done) {
     return tweenTo(
-        owner, alpha, motion, [&target] { return target.alpha(); }, [&target](float a) { target.setAlpha(a); },
-        std::move(done));
+        owner, alpha, motion, [&target] { return target.alpha(); },
+        [&target](float a) { target.setAlpha(a); }, std::move(done));
 }
 
 RoutineHandle tintTo(Node& owner, Node& target, Color color, UiMotion motion, UiDone done) {
     return tweenTo(
-        owner, color, motion, [&target] { return target.color(); }, [&target](Color c) { target.setColor(c); },
-        std::move(done));
+        owner, color, motion, [&target] { return target.color(); },
+        [&target](Color c) { target.setColor(c); }, std::move(done));
 }
 
 RoutineHandle moveLocalYTo(Node& owner, Node& target, float y, UiMotion motion, UiDone done) {
@@ -111,7 +113,10 @@ RoutineHandle moveLocalYBy(Node& owner, Node& target, float dy, UiMotion motion,
 RoutineHandle moveLocalTo(Node& owner, Node& target, Vec2 position, UiMotion motion, UiDone done) {
     return tweenTo(
         owner, position, motion, [&target] { return target.localPosition().xy(); },
-        [&target](Vec2 v) { target.setLocalPosition({v.x, v.y, target.localPosition().z}); }, std::move(done));
+        [&target](Vec2 v) {
+            target.setLocalPosition({v.x, v.y, target.localPosition().z});
+        },
+        std::move(done));
 }
 
 RoutineHandle scaleTo(Node& owner, Node& target, Vec2 scale, UiMotion motion, UiDone done) {

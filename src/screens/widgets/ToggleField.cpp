@@ -55,7 +55,8 @@ void ToggleField::Show() {
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const float delay = 0.01f * static_cast<float>(i);
         motions_.push_back(fadeTo(*this, *widgets[i], 1, {0.02f, delay}));
-        motions_.push_back(moveLocalYTo(*this, *widgets[i], widgetPositions[i], {0.2f, delay, UiEase::BackOut}));
+        motions_.push_back(
+            moveLocalYTo(*this, *widgets[i], widgetPositions[i], {0.2f, delay, UiEase::BackOut}));
     }
 }
 
@@ -75,7 +76,8 @@ void ToggleField::Hide() {
                 isTweening = false;
                 if (content) content->setActive(false);
             };
-        motions_.push_back(moveLocalYTo(*this, *widgets[i], 0, {0.2f, 0.01f * index, UiEase::BackIn}, arrived));
+        motions_.push_back(
+            moveLocalYTo(*this, *widgets[i], 0, {0.2f, 0.01f * index, UiEase::BackIn}, arrived));
     }
 }
 

@@ -11,11 +11,29 @@ UiSound*& installed() {
 }
 
 constexpr std::array<std::string_view, 23> kNames{
-    "SfxTicktok",    "SfxPowerupChosen",     "SfxFailed",           "SfxShopButton",         "SfxVoiceCharacters",
-    "SfxLoading",    "SfxVictory",           "SfxButton",           "SfxNextButton",         "SfxBackButton",
-    "SfxPopupClose", "SfxPopupYes",          "SfxPopupNo",          "SfxLevelSelectButton",  "SfxQuitGamePopup",
-    "SfxSaveMe",     "SfxScreenSwitchingIn", "SfxScreenSwitchingOut", "SfxRatingStars",      "SfxVoiceVictory",
-    "SfxVoiceFailed", "SfxPopUpShow",        "SfxPopUpHide",
+    "SfxTicktok",
+    "SfxPowerupChosen",
+    "SfxFailed",
+    "SfxShopButton",
+    "SfxVoiceCharacters",
+    "SfxLoading",
+    "SfxVictory",
+    "SfxButton",
+    "SfxNextButton",
+    "SfxBackButton",
+    "SfxPopupClose",
+    "SfxPopupYes",
+    "SfxPopupNo",
+    "SfxLevelSelectButton",
+    "SfxQuitGamePopup",
+    "SfxSaveMe",
+    "SfxScreenSwitchingIn",
+    "SfxScreenSwitchingOut",
+    "SfxRatingStars",
+    "SfxVoiceVictory",
+    "SfxVoiceFailed",
+    "SfxPopUpShow",
+    "SfxPopUpHide",
 };
 static_assert(kNames.size() == static_cast<std::size_t>(UiClip::SfxPopUpHide) + 1);
 

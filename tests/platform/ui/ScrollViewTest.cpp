@@ -14,7 +14,8 @@ struct ScrollFixture : ::testing::Test {
         view = ui.canvas->createChild<ScrollView>("List", Vec2{600, 400});
         view->setSpacing(20);
         for (int i = 0; i < 10; ++i)
-            rows.push_back(view->content().createChild<Button>("Row" + std::to_string(i), "", Vec2{500, 100}));
+            rows.push_back(
+                view->content().createChild<Button>("Row" + std::to_string(i), "", Vec2{500, 100}));
         ui.canvas->refreshLayout();
     }
     float rowTop(int i) const { return rows[i]->localToWorld({0, 50}).y; }

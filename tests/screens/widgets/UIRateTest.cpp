@@ -17,7 +17,8 @@ struct RateFixture : ::testing::Test {
     }
     std::vector<bool> active() const {
         std::vector<bool> out;
-        for (Image* s : rate->fillAvatars) out.push_back(s->activeSelf());
+        for (Image* s : rate->fillAvatars)
+            out.push_back(s->activeSelf());
         return out;
     }
     UiTestScene ui;
@@ -30,8 +31,9 @@ TEST_F(RateFixture, EnableSwitchesTheFirstStarsOnAndTheRestOff) {
         int rate;
         std::vector<bool> on;
     };
-    for (const Case& c : {Case{2, {true, true, false}}, Case{5, {true, true, true}}, Case{-1, {false, false, false}},
-                          Case{0, {false, false, false}}, Case{3, {true, true, true}}}) {
+    for (const Case& c :
+         {Case{2, {true, true, false}}, Case{5, {true, true, true}}, Case{-1, {false, false, false}},
+          Case{0, {false, false, false}}, Case{3, {true, true, true}}}) {
         rate->SetUp(c.rate, UIRateType::Enable);
         ui.run(0.2);
         EXPECT_EQ(active(), c.on) << "rate " << c.rate;
