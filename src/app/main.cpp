@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> checkPaths;
     check->add_option("paths", checkPaths, "Level files")->required();
 
+    auto* demo = app.add_subcommand("demo", "Headless demo for machines without a display");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
     }
 
     if (check->parsed()) return runLevelsCheck(checkPaths);
+    if (demo->parsed()) {
+        std::printf("HexPop: the headless demo arrives with the playable game; try `hexpop levels check FILE`\n");
+        return 0;
+    }
     std::fprintf(stderr, "hexpop: the windowed game is not built yet; try `hexpop levels check FILE`\n");
     return 0;
 }

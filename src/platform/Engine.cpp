@@ -35,11 +35,14 @@ void Engine::stepFrame() {
     inFrame_ = true;
     const int steps = clock_.beginFrame();
     if (input_) input_();
-    for (int i = 0; i < steps; ++i)
-        if (physics_) physics_(Clock::kPhysicsDt);
+    for (int i = 0; i < steps; ++i) {
+        physics_.step(Clock::kPhysicsDt);
+        if (physicsHook_) physicsHook_(Clock::kPhysicsDt);
+    }
     if (Scene* scene = scenes_.current()) updater_.update(*scene, Clock::kFrameDt);
     scheduler_.resumeFrame();
-    if (tweens_) tweens_(Clock::kFrameDt);
+    tweens_.update(Clock::kFrameDt);
+    if (tweenHook_) tweenHook_(Clock::kFrameDt);
     scheduler_.resumeEndOfFrame();
     scenes_.applyPending();
     if (draw_) draw_();

@@ -10,6 +10,8 @@
 #include "platform/NodeUpdater.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/TweenManager.h"
 
 namespace hexpop {
 
@@ -27,11 +29,15 @@ public:
     const Clock& clock() const { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return scenes_; }
+    /// The physics world, stepped before the hook in every physics step.
+    PhysicsWorld& physics() { return physics_; }
+    /// The tweens, advanced before the tween hook in every frame.
+    TweenManager& tweens() { return tweens_; }
 
     void setInputHook(std::function<void()> hook) { input_ = std::move(hook); }
-    /// Runs once per physics step with the step's dt; contacts are dispatched inside it after each step.
-    void setPhysicsHook(std::function<void(float dt)> hook) { physics_ = std::move(hook); }
-    void setTweenHook(std::function<void(float dt)> hook) { tweens_ = std::move(hook); }
+    /// Runs once per physics step, after the world's own step and its contact dispatch.
+    void setPhysicsHook(std::function<void(float dt)> hook) { physicsHook_ = std::move(hook); }
+    void setTweenHook(std::function<void(float dt)> hook) { tweenHook_ = std::move(hook); }
     void setDrawHook(std::function<void()> hook) { draw_ = std::move(hook); }
 
     /// One whole frame in the fixed order.
@@ -49,13 +55,15 @@ public:
 
 private:
     Clock clock_;
+    PhysicsWorld physics_;
+    TweenManager tweens_;
     Scheduler scheduler_{clock_};
     SceneManager scenes_;
     NodeUpdater updater_;
     FrameLoop loop_{[this] { stepFrame(); }};
     std::function<void()> input_;
-    std::function<void(float)> physics_;
-    std::function<void(float)> tweens_;
+    std::function<void(float)> physicsHook_;
+    std::function<void(float)> tweenHook_;
     std::function<void()> draw_;
     Engine* previous_ = nullptr;
     bool inFrame_ = false;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <random>
 
-#include "levels/TempFolder.h"
+#include "levels/Fixtures.h"
 
 namespace hexpop {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/Commands.h"
-#include "levels/TempFolder.h"
+#include "levels/Fixtures.h"
 
 namespace hexpop {
 namespace {

@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 
 #include "levels/LevelDataController.h"
-#include "levels/TempFolder.h"
+#include "levels/Fixtures.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 

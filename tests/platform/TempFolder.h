@@ -3,8 +3,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace hexpop::testing {
 
@@ -24,6 +26,13 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& sub) const { return path_ / sub; }
+
+    /// Writes `text` into a file of this folder and returns its path.
+    std::filesystem::path write(const std::string& name, std::string_view text) const {
+        std::filesystem::path file = path_ / name;
+        std::ofstream(file, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+        return file;
+    }
 
 private:
     std::filesystem::path path_;
