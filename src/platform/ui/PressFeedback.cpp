@@ -30,7 +30,7 @@ void PressFeedback::release() {
 
 void PressFeedback::stopMotions() {
     for (auto& m : motions_)
-        m.stop();
+        m.kill();
 }
 
 }  // namespace hexpop

@@ -35,7 +35,7 @@ private:
     Color restColor_;
     Vec2 restPosition_;
     Vec2 restScale_;
-    RoutineHandle motions_[3];
+    TweenHandle motions_[3];
 };
 
 }  // namespace hexpop

@@ -72,7 +72,7 @@ void SimplePopup::update(float) {
 
 void SimplePopup::stopMotions() {
     for (auto& m : motions_)
-        m.stop();
+        m.kill();
     motions_.clear();
 }
 
@@ -116,7 +116,7 @@ void SimplePopup::ShowUp(const std::string& text, bool isYesNo, bool isStatus, b
     content->setLocalPosition({p.x, yPos, p.z});
     content->setActive(true);
     track(fadeTo(*this, *content, 1, {0.15f}));
-    track(moveLocalYTo(*this, *content, contentStartY, {0.3f, 0, UiEase::BackOut}, [this] { finishShow(); }));
+    track(moveLocalYTo(*this, *content, contentStartY, {0.3f, 0, Ease::OutBack}, [this] { finishShow(); }));
 
     if (Canvas* c = canvas()) c->backKeys().push(this, [this] { return answerBackKey(); });
     playUiClip(UiClip::SfxPopUpShow);
@@ -140,7 +140,7 @@ void SimplePopup::Hide() {
     hiding_ = true;
     track(fadeTo(*this, *cover, 0, {0.1f}));
     track(fadeTo(*this, *content, 0, {0.1f, 0.2f}));
-    track(moveLocalYTo(*this, *content, yPos, {0.2f, 0, UiEase::BackIn}, [this] { finishHide(); }));
+    track(moveLocalYTo(*this, *content, yPos, {0.2f, 0, Ease::InBack}, [this] { finishHide(); }));
     playUiClip(UiClip::SfxPopUpHide);
     // Last, so a callback that shows this popup again wins over the hide.
     if (auto hidden = std::exchange(onHidden, nullptr)) hidden();

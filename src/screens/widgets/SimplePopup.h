@@ -70,7 +70,7 @@ public:
 
 protected:
     /// Motions of the popup's parts; a new show or hide stops the running ones.
-    void track(RoutineHandle motion) { motions_.push_back(std::move(motion)); }
+    void track(TweenHandle motion) { motions_.push_back(std::move(motion)); }
 
 private:
     void ensureStarted();
@@ -81,7 +81,7 @@ private:
     bool answerBackKey();
 
     Label* txtTitle_;
-    std::vector<RoutineHandle> motions_;
+    std::vector<TweenHandle> motions_;
     bool started_ = false;
     bool hiding_ = false;
     bool okHides_ = false;

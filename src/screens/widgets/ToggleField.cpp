@@ -45,7 +45,7 @@ void ToggleField::Toggle() {
 
 void ToggleField::stopMotions() {
     for (auto& m : motions_)
-        m.stop();
+        m.kill();
     motions_.clear();
 }
 
@@ -56,7 +56,7 @@ void ToggleField::Show() {
         const float delay = 0.01f * static_cast<float>(i);
         motions_.push_back(fadeTo(*this, *widgets[i], 1, {0.02f, delay}));
         motions_.push_back(
-            moveLocalYTo(*this, *widgets[i], widgetPositions[i], {0.2f, delay, UiEase::BackOut}));
+            moveLocalYTo(*this, *widgets[i], widgetPositions[i], {0.2f, delay, Ease::OutBack}));
     }
 }
 
@@ -76,8 +76,7 @@ void ToggleField::Hide() {
                 isTweening = false;
                 if (content) content->setActive(false);
             };
-        motions_.push_back(
-            moveLocalYTo(*this, *widgets[i], 0, {0.2f, 0.01f * index, UiEase::BackIn}, arrived));
+        motions_.push_back(moveLocalYTo(*this, *widgets[i], 0, {0.2f, 0.01f * index, Ease::InBack}, arrived));
     }
 }
 

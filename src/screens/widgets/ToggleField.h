@@ -44,7 +44,7 @@ protected:
 private:
     void stopMotions();
 
-    std::vector<RoutineHandle> motions_;
+    std::vector<TweenHandle> motions_;
     bool started_ = false;
 };
 

@@ -29,7 +29,7 @@ void UIRate::buildRow(int count, float starSize, float spacing, float arch) {
 
 void UIRate::SetUp(int rate, UIRateType type) {
     for (auto& m : motions_)
-        m.stop();
+        m.kill();
     motions_.clear();
     if (EffectSounds.empty()) EffectSounds.assign(3, std::nullopt);
 
@@ -85,8 +85,8 @@ void UIRate::playStarEffect(int index, float delay) {
             if (sound) playUiClip(*sound);
         }));
     }));
-    track(moveLocalYBy(*this, star, -kRise, {0.2f, delay + 0.3f, UiEase::QuadIn}, [this, &star] {
-        track(sizeBy(*this, star, -(kGrow + kGrowMore), {0.25f, 0, UiEase::BackOut}));
+    track(moveLocalYBy(*this, star, -kRise, {0.2f, delay + 0.3f, Ease::InQuad}, [this, &star] {
+        track(sizeBy(*this, star, -(kGrow + kGrowMore), {0.25f, 0, Ease::OutBack}));
     }));
 }
 

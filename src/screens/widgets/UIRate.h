@@ -41,9 +41,9 @@ public:
 
 private:
     void playStarEffect(int index, float delay);
-    void track(RoutineHandle motion) { motions_.push_back(std::move(motion)); }
+    void track(TweenHandle motion) { motions_.push_back(std::move(motion)); }
 
-    std::vector<RoutineHandle> motions_;
+    std::vector<TweenHandle> motions_;
 };
 
 }  // namespace hexpop

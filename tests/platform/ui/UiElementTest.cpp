@@ -52,6 +52,14 @@ TEST(UiElement, ElementsMadeBeforeTheirParentsSettleAndKeepTheirMotion) {
     ui.run(0.5);
     expectRect(*badge, {610, 1070}, {710, 1170});
     EXPECT_NEAR(badge->anchoredPosition().y, -110, 1e-3);
+
+    // A delayed call is a motion of no length.
+    int fired = 0;
+    after(*badge, 0.5f, [&] { ++fired; });
+    ui.frames(29);
+    EXPECT_EQ(fired, 0);
+    ui.frames(1);
+    EXPECT_EQ(fired, 1);
 }
 
 TEST(UiElement, StretchedChildrenFollowTheirParentsSize) {
