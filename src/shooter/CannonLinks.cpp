@@ -1,5 +1,6 @@
 #include "shooter/CannonLinks.h"
 
+#include "bubbles/BaseCharacter.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/GameController.h"
 #include "screens/GameHud.h"
@@ -27,18 +28,39 @@ void PlaySfx(const std::string& clip) {
     if (SoundController::Instance) SoundController::Instance->PlaySingle(clip);
 }
 
-void PlayCharacterAnim(const std::string&, bool) {}
+namespace {
+
+// Without a character the hand-over keeps a character's creation values.
+constexpr const char* kPlaceAnim = "place";
+constexpr float kPlaceAnimDelay = 0.2f;
+constexpr const char* kCarryAnimPrefix = "carryball_";
+
+BaseCharacter* Character() {
+    return GameController::instance ? dynamic_cast<BaseCharacter*>(GameController::instance->Character)
+                                    : nullptr;
+}
+
+}  // namespace
+
+void PlayCharacterAnim(const std::string& name, bool loop) {
+    BaseCharacter* character = Character();
+    if (character && character->AnimController)
+        character->AnimController->PlayAnim(name, loop, false, 0, nullptr);
+}
 
 std::string CharacterPlaceAnim() {
-    return "place";
+    BaseCharacter* character = Character();
+    return character ? character->PlaceAnim : kPlaceAnim;
 }
 
 float CharacterPlaceAnimDelay() {
-    return 0.2f;
+    BaseCharacter* character = Character();
+    return character ? character->PlaceAnimDelay : kPlaceAnimDelay;
 }
 
 std::string CharacterCarryAnimPrefix() {
-    return "carryball_";
+    BaseCharacter* character = Character();
+    return character ? character->CarryAnimPrefix : kCarryAnimPrefix;
 }
 
 }  // namespace hexpop::cannon

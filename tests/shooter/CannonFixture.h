@@ -12,6 +12,7 @@
 
 #include "board/Constants.h"
 #include "bubbles/BaseBubble.h"
+#include "bubbles/BaseCharacter.h"
 #include "bubbles/BubbleNormalColor.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/GameController.h"
@@ -68,6 +69,7 @@ protected:
                 pools->pool().registerTemplate(std::string(name),
                                                [] { return std::make_unique<BaseBubble>(); });
         }
+        pools->pool().registerTemplate("Hamster", [] { return std::make_unique<BaseCharacter>(); });
         camera = scene->createChild<Node>("Main Camera");
         cannon = camera->createChild<CannonController>();
         board = scene->createChild<BubbleController>();
@@ -87,6 +89,7 @@ protected:
         flow = scene->createChild<GameController>();
         flow->bubbleController = board;
         flow->gameUI = &hud;
+        flow->characterField = camera->createChild<Node>("CharacterField");
     }
 
     ~CannonFixture() override {
@@ -118,6 +121,7 @@ protected:
     }
 
     hexpop::Game& game() { return flow->Game(); }
+    BaseCharacter* character() const { return dynamic_cast<BaseCharacter*>(flow->Character); }
     BaseBubble* Loaded() const { return cannon->currentBall(); }
     bool Armed() const { return !cannon->isSwitching && cannon->isPrepareBallDone && cannon->canShoot; }
     /// A design-space point of the screen straight above the muzzle.

@@ -46,6 +46,9 @@ TEST_F(QueueCannon, TheLoadedBallSitsAtTheMuzzleAndTheNextOneInTheHand) {
     EXPECT_EQ(cannon->storeBalls[1]->position(), cannon->posSecondStoreBall->position());
     EXPECT_EQ(cannon->carryBallName, "red");
     EXPECT_FALSE(cannon->storeBalls[1]->Avatar->activeSelf());
+    ASSERT_NE(character(), nullptr);
+    EXPECT_EQ(cannon->nameCarryAnimBall, "carryball_red");
+    EXPECT_EQ(character()->AnimController->currentAnim(), "carryball_red");
 }
 
 TEST_F(QueueCannon, FiringTheSecondToLastBallLeavesOneAndNoCarry) {
@@ -61,6 +64,7 @@ TEST_F(QueueCannon, FiringTheSecondToLastBallLeavesOneAndNoCarry) {
     engine.runFor(1.0);
     EXPECT_TRUE(cannon->carryBallName.empty());
     EXPECT_TRUE(cannon->nameCarryAnimBall.empty());
+    EXPECT_EQ(character()->AnimController->currentAnim(), "idle");
     EXPECT_EQ(last->position(), cannon->BulletBase->position());
     EXPECT_FALSE(cannon->isSwitching);
 }
