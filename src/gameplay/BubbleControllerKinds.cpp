@@ -1,38 +1,60 @@
 // The kind operations the board calls, each reached through the class that declares it. A bubble of
-// another class reports false, and the caller falls back to its plain destroy.
+// another class reports false, and the caller falls back to its plain destroy. Kinds that still stand
+// in as plain bubbles act through the base entity's virtual `activeExplode`, or not at all where their
+// operation is their own (the glass crack, the skull and ice-magic turns, the cloud and mine counts).
 #include "bubbles/BaseBubble.h"
+#include "bubbles/BubbleIceColor.h"
+#include "bubbles/BubbleMagicBrick.h"
+#include "bubbles/BubblePlusColor.h"
+#include "bubbles/BubbleVineColor.h"
+#include "bubbles/BubbleWarp.h"
 #include "gameplay/BubbleController.h"
 
 namespace hexpop {
 
-void BubbleController::WarpSetRandomColor(BaseBubble&) {}
+void BubbleController::WarpSetRandomColor(BaseBubble& bubble) {
+    if (auto* warp = dynamic_cast<BubbleWarp*>(&bubble)) warp->setRandomColor();
+}
 
-void BubbleController::WarpRecolor(BaseBubble&) {}
+void BubbleController::WarpRecolor(BaseBubble& bubble) {
+    if (auto* warp = dynamic_cast<BubbleWarp*>(&bubble)) warp->setRandomColor_WithFadeIOEffect();
+}
 
 void BubbleController::GatherCellSupport(BaseBubble&) {}
 
-bool BubbleController::ExplodeIce(BaseBubble&, bool, bool, float) {
-    return false;
+bool BubbleController::ExplodeIce(BaseBubble& bubble, bool explodes, bool dropByChecking, float delay) {
+    auto* ice = dynamic_cast<BubbleIceColor*>(&bubble);
+    if (ice) ice->explodeIce(explodes, true, dropByChecking, delay, 1, nullptr);
+    return ice != nullptr;
 }
 
-bool BubbleController::ExplodeVine(BaseBubble&, bool, bool, float) {
-    return false;
+bool BubbleController::ExplodeVine(BaseBubble& bubble, bool explodes, bool dropByChecking, float delay) {
+    auto* vine = dynamic_cast<BubbleVineColor*>(&bubble);
+    if (vine) vine->explodeVine(explodes, true, dropByChecking, delay, 1, nullptr);
+    return vine != nullptr;
 }
 
-bool BubbleController::ActionWhenCombo(BaseBubble&, bool, bool, float) {
-    return false;
+bool BubbleController::ActionWhenCombo(BaseBubble& bubble, bool explodes, bool dropByChecking, float delay) {
+    auto* plus = dynamic_cast<BubblePlusColor*>(&bubble);
+    if (plus) plus->actionWhenCombo(explodes, true, dropByChecking, delay, 1, nullptr);
+    return plus != nullptr;
 }
 
-bool BubbleController::ExplodeCloudMagic(BaseBubble&, bool, bool, float) {
-    return false;
+bool BubbleController::ExplodeCloudMagic(BaseBubble& bubble, bool explodes, bool dropByChecking,
+                                         float delay) {
+    auto* brick = dynamic_cast<BubbleMagicBrick*>(&bubble);
+    if (brick) brick->explodeCloudMagic(explodes, true, dropByChecking, delay, 1, nullptr);
+    return brick != nullptr;
 }
 
-bool BubbleController::CreatureExplode(BaseBubble&) {
-    return false;
+bool BubbleController::CreatureExplode(BaseBubble& bubble) {
+    bubble.activeExplode(false);
+    return true;
 }
 
-bool BubbleController::BombExplodeAtCell(BaseBubble&, Vec2) {
-    return false;
+bool BubbleController::BombExplodeAtCell(BaseBubble& bubble, Vec2) {
+    bubble.activeExplode(false);
+    return true;
 }
 
 void BubbleController::ActiveExplode(BaseBubble& bubble) {

@@ -1,7 +1,8 @@
 #pragma once
-// A minimal game scene around the board controller: the engine, the scene pool with a template for
-// every kind, the camera with the cannon on it, the board container, the anchor line, walls and
-// ceiling, laid out as the game scene does; and levels built in code.
+// A minimal game scene around the board controller: the engine, the scene pool with the real template
+// of every kind (colour bubbles that also record their kills), the camera with the cannon on it, the
+// board container, the anchor line, walls and ceiling, laid out as the game scene does; and levels
+// built in code.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,9 @@
 
 #include "board/BubbleType.h"
 #include "bubbles/BaseBubble.h"
+#include "bubbles/BubbleArt.h"
+#include "bubbles/BubbleFactory.h"
+#include "bubbles/BubbleNormalColor.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/ObjectPoolManager.h"
 #include "levels/XMLLevel.h"
@@ -19,8 +23,8 @@
 
 namespace hexpop::testing {
 
-/// A bubble that remembers how it was killed, so a test can read each kill's flags and delay.
-class ProbeBubble : public BaseBubble {
+/// A colour bubble that remembers how it was killed, so a test can read each kill's flags and delay.
+class ProbeBubble : public BubbleNormalColor {
 public:
     struct KillCall {
         bool exploded;
@@ -29,15 +33,15 @@ public:
         double time;
     };
 
-    ProbeBubble() : BaseBubble("Bubble") {}
+    ProbeBubble() { Avatar->setArtKey(BubbleArt::ColorSprite(BubbleColor::Red)); }
 
     void Kill(bool exploded, float delay, float dropForce, Node* from, bool byChecking) override {
         if (!isKilled) kills.push_back({exploded, delay, byChecking, Engine::current()->time()});
-        BaseBubble::Kill(exploded, delay, dropForce, from, byChecking);
+        BubbleNormalColor::Kill(exploded, delay, dropForce, from, byChecking);
     }
     void SetUpData(BaseBubbleData newData, bool willReplaceExplosion) override {
         kills.clear();
-        BaseBubble::SetUpData(std::move(newData), willReplaceExplosion);
+        BubbleNormalColor::SetUpData(std::move(newData), willReplaceExplosion);
     }
 
     std::vector<KillCall> kills;
@@ -70,12 +74,9 @@ class BubbleControllerFixture : public ::testing::Test {
 protected:
     BubbleControllerFixture() {
         Global::Level = 7;
-        for (int t = 0; t < kBubbleTypeCount; ++t) {
-            const auto name = BubbleTypeName(static_cast<BubbleType>(t));
-            if (!name.empty())
-                pools->pool().registerTemplate(std::string(name),
-                                               [] { return std::make_unique<ProbeBubble>(); });
-        }
+        BubbleFactory::RegisterTemplates(pools->pool());
+        pools->pool().registerTemplate(std::string(BubbleTypeName(BubbleType::Color)),
+                                       [] { return std::make_unique<ProbeBubble>(); });
         camera = scene.createChild<Node>("Main Camera");
         cannon = camera->createChild<CannonController>();
         board = scene.createChild<BubbleController>();

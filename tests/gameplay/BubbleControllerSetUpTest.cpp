@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/BubbleLayer.h"
+#include "bubbles/BubblePlus5Color.h"
+#include "bubbles/BubbleWarp.h"
 #include "gameplay/BubbleControllerFixture.h"
 
 namespace hexpop::testing {
@@ -85,6 +87,31 @@ TEST_F(BubbleControllerSetUpTest, PlusFiveAndMinusFiveReportTheirPlainKindsButSt
     EXPECT_TRUE(board->HasColorBubble());
     EXPECT_TRUE(board->HasColor(BubbleColor::Cyan));
     EXPECT_FALSE(board->HasColor(BubbleColor::Red));
+}
+
+TEST_F(BubbleControllerSetUpTest, PlusFiveKeepsItsOwnEntity) {
+    SetUp(Level(2, 11, {Tile(0, 0, BubbleType::ColorPlus5, BubbleColor::Green)}));
+    EXPECT_NE(dynamic_cast<BubblePlus5Color*>(At(0, 0)), nullptr);
+}
+
+TEST_F(BubbleControllerSetUpTest, WarpsEndTheSetUpWithAColourOfTheLevel) {
+    // The first warp comes before any colour tile, so its first draw is from every colour.
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::game().seed(seed);
+        BubbleControllerFixture::SetUp(
+            Level(2, 11,
+                  {Tile(0, 0, BubbleType::Warp), Tile(0, 1, BubbleType::Color, BubbleColor::Green),
+                   Tile(0, 2, BubbleType::Color, BubbleColor::Purple), Tile(0, 3, BubbleType::Warp)}));
+        ASSERT_EQ(board->listWarpBalls.size(), 2u);
+        for (BaseBubble* warp : board->listWarpBalls) {
+            ASSERT_NE(dynamic_cast<BubbleWarp*>(warp), nullptr);
+            EXPECT_EQ(warp->GetDataType(), BubbleType::Color);
+            EXPECT_TRUE(warp->GetColor() == BubbleColor::Green || warp->GetColor() == BubbleColor::Purple)
+                << "seed " << seed << " colour " << static_cast<int>(warp->GetColor());
+        }
+        for (BaseBubble* b : std::vector<BaseBubble*>(board->bubblesList))
+            board->DestroyBubble(b, false, false, false, 0, 1, nullptr);
+    }
 }
 
 TEST_F(BubbleControllerSetUpTest, ColourTargetBecomesAColourBubble) {
