@@ -208,3 +208,20 @@ TEST_F(QueueCannon, WithNoColourBubbleLeftTheLoadedBallKeepsItsColour) {
 
 }  // namespace
 }  // namespace hexpop::testing
+
+namespace hexpop::testing {
+namespace {
+
+TEST_F(CannonFixture, OnTheFirstLevelASwitchHighlightsTheLoadedColour) {
+    StartLevel(10, TopRows(BubbleType::Color, BubbleColor::Green), 1);
+    cannon->SwitchBall();
+    EXPECT_TRUE(cannon->coverBGForTut->activeSelf());
+    for (BaseBubble* bubble : board->bubblesList)
+        EXPECT_EQ(bubble->Avatar->drawOrder(), bubble->GetColor() == cannon->getCurrentBubbleColor() ? 8 : 2);
+    Tap(AboveMuzzle());
+    EXPECT_FALSE(cannon->coverBGForTut->activeSelf());
+    EXPECT_EQ(board->bubblesList.front()->Avatar->drawOrder(), 2);
+}
+
+}  // namespace
+}  // namespace hexpop::testing
