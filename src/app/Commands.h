@@ -12,6 +12,27 @@ struct CommonOptions {
     std::string assets;   ///< shipped assets folder; empty = found next to the binary
 };
 
+/// `hexpop [--level N]`: the game in a window.
+struct PlayOptions {
+    int level = 0;  ///< 0: the player's next level
+    bool fullscreen = false;
+};
+int runPlay(const CommonOptions& common, const PlayOptions& options);
+
+/// `hexpop sim`: one level played headless by the bot; one JSON object on stdout.
+struct SimOptions {
+    int level = 0;
+    std::string levelFile;
+    std::string bot = "greedy";
+    unsigned long long seed = 1;
+    std::string continueAnswer = "accept";
+    double maxSeconds = 1800;
+};
+int runSim(const CommonOptions& common, const SimOptions& options);
+
+/// `hexpop demo`: the bot plays the first levels headless, telling what happens.
+int runDemo(const CommonOptions& common);
+
 /// `hexpop levels check PATH…`: reports every broken invariant of each level file as "file: problem".
 int runLevelsCheck(const std::vector<std::string>& paths);
 

@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     CommonOptions common;
     app.add_option("--data-dir", common.dataDir, "Player data folder")->envname("HEXPOP_DATA_DIR");
     app.add_option("--assets", common.assets, "Shipped assets folder")->envname("HEXPOP_ASSETS");
+    PlayOptions play;
+    app.add_option("--level", play.level, "Open this level directly")->check(CLI::PositiveNumber);
+    app.add_flag("--fullscreen,!--windowed", play.fullscreen, "Start in full screen");
 
     auto* levels = app.add_subcommand("levels", "Level file tools");
     levels->require_subcommand(1);
@@ -18,10 +21,28 @@ int main(int argc, char** argv) {
     std::vector<std::string> checkPaths;
     check->add_option("paths", checkPaths, "Level files")->required();
 
+    auto* sim = app.add_subcommand("sim", "Play one level headless with the bot; prints one JSON object");
+    SimOptions simOptions;
+    auto* simLevel = sim->add_option("--level", simOptions.level, "Level number")->check(CLI::PositiveNumber);
+    auto* simFile = sim->add_option("--level-file", simOptions.levelFile, "A level file to play");
+    simLevel->excludes(simFile);
+    sim->add_option("--bot", simOptions.bot, "greedy or random")->check(CLI::IsMember({"greedy", "random"}));
+    sim->add_option("--seed", simOptions.seed, "Random seed");
+    sim->add_option("--continue", simOptions.continueAnswer, "Answer to the continue offer")
+        ->check(CLI::IsMember({"accept", "decline"}));
+    sim->add_option("--max-seconds", simOptions.maxSeconds, "Simulated seconds before a timeout")
+        ->check(CLI::PositiveNumber);
+    for (CLI::App* sub : {sim, check}) {
+        sub->add_option("--data-dir", common.dataDir, "Player data folder");
+        sub->add_option("--assets", common.assets, "Shipped assets folder");
+    }
+
     auto* demo = app.add_subcommand("demo", "Headless demo for machines without a display");
 
     try {
         app.parse(argc, argv);
+        if (sim->parsed() && simLevel->count() == 0 && simFile->count() == 0)
+            throw CLI::RequiredError("--level or --level-file");
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
@@ -32,10 +53,7 @@ int main(int argc, char** argv) {
     }
 
     if (check->parsed()) return runLevelsCheck(checkPaths);
-    if (demo->parsed()) {
-        std::printf("HexPop: the headless demo arrives with the playable game; try `hexpop levels check FILE`\n");
-        return 0;
-    }
-    std::fprintf(stderr, "hexpop: the windowed game is not built yet; try `hexpop levels check FILE`\n");
-    return 0;
+    if (sim->parsed()) return runSim(common, simOptions);
+    if (demo->parsed()) return runDemo(common);
+    return runPlay(common, play);
 }

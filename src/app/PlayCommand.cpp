@@ -1,0 +1,72 @@
+#include <cstdio>
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/WindowedDriver.h"
+#include "gameplay/GameScene.h"
+#include "platform/render/Window.h"
+#include "progress/Global.h"
+#include "screens/ContinueOffer.h"
+#include "screens/RecordingHud.h"
+
+namespace hexpop::app {
+namespace {
+
+// Until the level map exists, leaving a level goes straight on to the player's next level.
+class MapStandInScene : public Scene {
+public:
+    MapStandInScene() : Scene("MapLevelUnLimit") {}
+    void build() override {
+        if (DataController::Instance) Global::Level = DataController::Instance->Player.CurrentLevel;
+        Engine::current()->scenes().load(GameScene::kName);
+    }
+};
+
+class SoundFocus : public AudioFocus {
+public:
+    explicit SoundFocus(SoundController& sound) : sound_(sound) {}
+    void pause() override { sound_.OnApplicationPause(true); }
+    void resume() override { sound_.OnApplicationPause(false); }
+
+private:
+    SoundController& sound_;
+};
+
+}  // namespace
+
+int runPlay(const CommonOptions& common, const PlayOptions& options) {
+    std::string error;
+    auto app = AppContext::create(common, AudioMode::Device, true, error);
+    if (!app) {
+        std::fprintf(stderr, "hexpop: %s\n", error.c_str());
+        return 1;
+    }
+    WindowOptions windowOptions;
+    windowOptions.fullscreen = options.fullscreen;
+    auto window = Window::open(windowOptions);
+    if (!window) {
+        std::fprintf(stderr, "hexpop: no window could be opened (no display?); playing the headless demo.\n");
+        app.reset();
+        return runDemo(common);
+    }
+    Global::Level = options.level > 0 ? options.level : app->data().Player.CurrentLevel;
+
+    Engine& engine = app->engine();
+    engine.scenes().registerScene(GameScene::kName, [] {
+        GameSceneSetup setup;
+        setup.makeHud = [](Node& scene) -> GameHud* {
+            auto* hud = scene.createChild<RecordingHud>();
+            hud->continueOffer = scene.createChild<ScriptedContinueOffer>(ScriptedContinueOffer::Answer::Accept);
+            return hud;
+        };
+        return std::make_unique<GameScene>(std::move(setup));
+    });
+    engine.scenes().registerScene("MapLevelUnLimit", [] { return std::make_unique<MapStandInScene>(); });
+    engine.scenes().load(GameScene::kName);
+    engine.scenes().applyPending();
+
+    SoundFocus focus(app->sound());
+    return runWindowed(engine, *window, &focus);
+}
+
+}  // namespace hexpop::app
