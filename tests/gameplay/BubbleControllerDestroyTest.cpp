@@ -4,6 +4,7 @@
 
 #include "board/ExplosionType.h"
 #include "gameplay/BubbleControllerFixture.h"
+#include "gameplay/GameController.h"
 
 namespace hexpop::testing {
 namespace {
@@ -91,6 +92,22 @@ TEST_F(BubbleControllerDestroyTest, ExceptedKindsAreLeftUntouched) {
     EXPECT_FLOAT_EQ(left->kills[0].delay, 0);
     EXPECT_FLOAT_EQ(right->kills[0].delay, 0.04f);
     EXPECT_TRUE(Has(left->Explosions, ExplosionType::Bomb));
+}
+
+TEST_F(BubbleControllerDestroyTest, ABombInAClearedRowAlsoChecksItsRowButNotInABombHexagon) {
+    SetUp(Level(3, 11, {Tile(0, 0), Tile(1, 0), Tile(1, 1, BubbleType::BombH), Tile(1, 2)}));
+    GameController flow;
+    flow.isGameRunning = true;
+    // The one-row check ends a scroll in progress; without it the flag stays.
+    board->isMoving = true;
+    board->DestroyNeighborsBomb({1, 0}, 1);
+    engine.runFor(0.1);
+    EXPECT_TRUE(board->isMoving);
+
+    board->isMoving = true;
+    board->DestroyClusterHorizontal(1);
+    engine.runFor(0.1);
+    EXPECT_FALSE(board->isMoving);
 }
 
 TEST_F(BubbleControllerDestroyTest, AreaOperationsPassTheirDelaysAndFlags) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bubbles/BubbleIceColor.h"
 #include "gameplay/BubbleControllerFixture.h"
 
 namespace hexpop::testing {
@@ -46,6 +47,25 @@ TEST_F(BubbleControllerShotTest, ClusterOfThreePopsMemberByMemberThenDropsWhatHu
     EXPECT_EQ(board->_counter, 0);
     EXPECT_NE(At(0, 5), nullptr);
     EXPECT_EQ(board->bubblesList.size(), 1u);
+}
+
+TEST_F(BubbleControllerShotTest, AnIceShelledMemberOnlyCracksAndStays) {
+    SetUp(Level(3, 11, {Tile(0, 0), Tile(0, 1, BubbleType::ColorIce, BubbleColor::Red), Tile(1, 1)}));
+    auto* ice = dynamic_cast<BubbleIceColor*>(At(0, 1));
+    ASSERT_NE(ice, nullptr);
+    BaseBubble* ball = Ball(BubbleColor::Red);
+    ball->SetUpPos({1, 0});
+    const BubbleList cluster = board->Matrix->GetColorCluster(ball);
+    ASSERT_EQ(cluster.size(), 4u);
+
+    board->DestroyCluster2(cluster, true, false);
+    engine.runFor(0.5);
+    EXPECT_EQ(board->_counter, 0);
+    EXPECT_EQ(At(0, 1), ice);
+    EXPECT_EQ(ice->hp, 1);
+    EXPECT_FALSE(ice->isKilled);
+    EXPECT_EQ(At(0, 0), nullptr);
+    EXPECT_EQ(At(1, 1), nullptr);
 }
 
 TEST_F(BubbleControllerShotTest, RemovingTheOnlyConnectorDropsTheWholeGroup) {
