@@ -7,7 +7,6 @@
 #include "bubbles/FallingBall.h"
 #include "gameplay/BubbleController.h"
 #include "platform/Log.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 
 namespace hexpop {
@@ -50,11 +49,10 @@ void BubbleWarp::setRandomColor_WithFadeIOEffect() {
     }
     SpriteNode* picture = Avatar;
     tweens->kill(*picture);
-    SequenceHandle fade = tweens->sequence();
-    fade.append(tweens->fade(*picture, 0, kFadeSeconds).ease(Ease::Linear));
-    fade.appendCallback([picture, c] { picture->setArtKey(BubbleArt::WarpSprite(c)); });
-    fade.append(tweens->fade(*picture, 1, kFadeSeconds).ease(Ease::Linear));
-    fade.target(*picture);
+    tweens->fade(*picture, 0, kFadeSeconds).ease(Ease::Linear).onComplete([picture, c, tweens] {
+        picture->setArtKey(BubbleArt::WarpSprite(c));
+        tweens->fade(*picture, 1, kFadeSeconds).ease(Ease::Linear);
+    });
 }
 
 void BubbleWarp::SetColor(BubbleColor) {
