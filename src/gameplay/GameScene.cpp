@@ -16,8 +16,10 @@
 namespace hexpop {
 namespace {
 
-// Physics layers of the scene besides the engine's own: the side walls the guide line probes.
+// Physics layers of the scene besides the engine's own: the side walls the guide line probes, and the
+// ceiling, which it does not.
 constexpr int kBorderLayer = 11;
+constexpr int kCeilingLayer = 12;
 
 // The side walls and the ceiling reach far beyond any board, so a tall level never flies past them.
 constexpr float kWallLow = -4000;
@@ -30,6 +32,7 @@ constexpr float kGroundY = -600;
 
 void defineLayers(PhysicsLayers& layers) {
     layers.setName(kBorderLayer, "Border");
+    layers.setName(kCeilingLayer, "Ceiling");
     // Balls waiting at the cannon and the falling balls must not knock each other about.
     layers.setLayerCollision(PhysicsLayers::kDefault, PhysicsLayers::kCannonBase, false);
     layers.setLayerCollision(PhysicsLayers::kDefault, PhysicsLayers::kHanging, false);
@@ -82,14 +85,15 @@ void GameScene::buildBoard() {
     board_->pool = &pools_->pool();
     board_->topOffset = Constants::ScreenResolution.y * 0.5f - 568;
     board_->createChild<Node>("SpawnField");
-    board_->createChild<Node>("Anchor");
     makeWall(*board_, "BorderLeft", Constants::Tag::Border, {0, kWallLow}, {0, kWallHigh}, kBorderLayer);
     makeWall(*board_, "BorderRight", Constants::Tag::Border, {0, kWallLow}, {0, kWallHigh}, kBorderLayer);
-    makeWall(*board_, "BorderTop", Constants::Tag::BorderTop, {-400, 0}, {400, 0}, PhysicsLayers::kDefault);
+    makeWall(*board_, "BorderTop", Constants::Tag::BorderTop, {-400, 0}, {400, 0}, kCeilingLayer);
 }
 
 void GameScene::buildCameraRig() {
     camera_ = world_->createChild<Node>("Main Camera");
+    // The anchor line is the bottom edge of the HUD's top bar, so it travels with the view.
+    camera_->createChild<Node>("Anchor");
     cannon_ = camera_->createChild<CannonController>();
     cannon_->setLocalPosition(kCannonPosition);
     camera_->createChild<Node>("CharacterField")->setLocalPosition(kCannonPosition + Vec3{150, -40, 0});
