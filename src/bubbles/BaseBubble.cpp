@@ -103,6 +103,8 @@ const std::string& BaseBubble::LocationKey() const {
 }
 
 void BaseBubble::update(float) {
+    // Once per frame, after the frame's physics steps: a ball moves at most 54 units in one frame,
+    // less than the 64-unit margin ahead, so every bubble it can reach next is already switched on.
     FixedUpdate();
 }
 

@@ -70,7 +70,7 @@ public:
     void Move(Vec2 force);
     /// Stores `velocity` (world units per second) and pushes the body by it unless it is zero.
     void SetVelocity(Vec2 instantForce);
-    /// While flying: switches on the colliders of the board bubbles within reach ahead of the ball.
+    /// While flying: switches on the colliders of the board bubbles below 0.1 world units above the ball.
     void FixedUpdate();
 
     /// The board controller's `listBubblesEffSpring` := every bubble within 6 cells.

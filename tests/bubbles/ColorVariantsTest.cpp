@@ -57,6 +57,26 @@ TEST_F(ColorVariantsTest, AnIceShellBreaksOnTheFirstPopAndTheBubbleGoesOnTheSeco
     EXPECT_TRUE(ice->ice->activeSelf());
 }
 
+TEST_F(ColorVariantsTest, AShotPoppingAClusterOnlyCracksTheIceBubbleInIt) {
+    // Row 0: blue, with red at 4 and an icy red at 5; a red ball resting at (1, 4) completes the three.
+    std::vector<LevelTile> tiles;
+    for (int c = 0; c < 11; ++c)
+        tiles.push_back({0, c, BubbleType::Color, BubbleColor::Blue});
+    tiles[4].color = BubbleColor::Red;
+    tiles[5] = {0, 5, BubbleType::ColorIce, BubbleColor::Red};
+    Play(tiles);
+    auto* ice = KindAt<BubbleIceColor>(0, 5);
+    ASSERT_NE(ice, nullptr);
+    BaseBubble* ball = Fire(BubbleColor::Red, CellWorld(6, 5) + Vec3{-15, 0, 0});
+    ASSERT_TRUE(engine.runUntil([&] { return ball->isKilled; }, 2.0));
+    engine.runFor(0.5);
+    EXPECT_EQ(At(0, 4), nullptr);
+    EXPECT_EQ(At(0, 5), ice);
+    EXPECT_EQ(ice->hp, 1);
+    EXPECT_FALSE(ice->ice->activeSelf());
+    EXPECT_TRUE(ice->IsHanging);
+}
+
 TEST_F(ColorVariantsTest, AVineIsCutOnTheFirstPopAndTheBubbleGoesOnTheSecond) {
     Play(Row0({{0, 3, BubbleType::ColorVine}}));
     auto* vine = KindAt<BubbleVineColor>(0, 3);
