@@ -30,6 +30,17 @@ struct SimOptions {
 };
 int runSim(const CommonOptions& common, const SimOptions& options);
 
+/// `hexpop shot`: a headless picture of a level at a moment of play.
+struct ShotOptions {
+    int level = 1;
+    double at = 0;
+    std::string bot;  ///< empty: nobody plays
+    unsigned long long seed = 1;
+    std::string output;
+    int width = 720;
+};
+int runShot(const CommonOptions& common, const ShotOptions& options);
+
 /// `hexpop demo`: the bot plays the first levels headless, telling what happens.
 int runDemo(const CommonOptions& common);
 

@@ -87,9 +87,9 @@ bool HeadlessGame::start(std::string& error) {
     });
     engine.scenes().load(GameScene::kName);
     engine.scenes().applyPending();
-    bot_ = std::make_unique<Autoplayer>(makeStrategy(options_.bot, options_.seed));
+    if (!options_.bot.empty()) bot_ = std::make_unique<Autoplayer>(makeStrategy(options_.bot, options_.seed));
     engine.setInputHook([this] {
-        if (!finished()) bot_->update();
+        if (bot_ && !finished()) bot_->update();
     });
     // The level file is read in the level start's first frame.
     engine.runFrames(1);

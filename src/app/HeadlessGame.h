@@ -19,7 +19,7 @@ namespace hexpop::app {
 struct HeadlessGameOptions {
     int level = 1;
     std::string levelFile;  ///< when set, played instead of the catalogue's file for `level`
-    std::string bot = "greedy";
+    std::string bot = "greedy";  ///< empty: nobody plays
     std::uint64_t seed = 1;
     bool acceptContinue = true;
     double maxSeconds = 1800;  ///< simulated seconds before the game counts as a timeout

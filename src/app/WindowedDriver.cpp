@@ -4,25 +4,15 @@
 
 #include <vector>
 
+#include "app/SceneDrawing.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/render/Camera.h"
 
 namespace hexpop::app {
 namespace {
 
 void drawScene(Scene& scene, Window& window) {
-    Renderer& renderer = window.renderer();
-    std::vector<SceneView> views = scene.views();
-    renderer.beginFrame(views.empty() ? Color::black() : views.front().background, Color::black());
-    Camera camera;
-    camera.setScreenSize(window.pixelWidth(), window.pixelHeight());
-    for (const SceneView& view : views) {
-        if (!view.root) continue;
-        camera.setPosition(view.cameraPosition);
-        renderer.draw(*view.root, camera);
-    }
-    renderer.endFrame();
+    drawSceneViews(window.renderer(), scene, window.pixelWidth(), window.pixelHeight());
     window.present();
 }
 

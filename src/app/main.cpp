@@ -32,7 +32,17 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"accept", "decline"}));
     sim->add_option("--max-seconds", simOptions.maxSeconds, "Simulated seconds before a timeout")
         ->check(CLI::PositiveNumber);
-    for (CLI::App* sub : {sim, check}) {
+    auto* shot = app.add_subcommand("shot", "Render a level at a moment of play to a PNG");
+    ShotOptions shotOptions;
+    shot->add_option("--level", shotOptions.level, "Level number")->check(CLI::PositiveNumber);
+    shot->add_option("--at", shotOptions.at, "Simulated seconds from the start")->required()->check(CLI::NonNegativeNumber);
+    shot->add_option("--bot", shotOptions.bot, "Let the bot play: greedy or random")
+        ->check(CLI::IsMember({"greedy", "random"}));
+    shot->add_option("--seed", shotOptions.seed, "Random seed");
+    shot->add_option("--width", shotOptions.width, "Picture width in pixels")->check(CLI::Range(90, 4096));
+    shot->add_option("-o,--output", shotOptions.output, "PNG file to write")->required();
+
+    for (CLI::App* sub : {sim, check, shot}) {
         sub->add_option("--data-dir", common.dataDir, "Player data folder");
         sub->add_option("--assets", common.assets, "Shipped assets folder");
     }
@@ -54,6 +64,7 @@ int main(int argc, char** argv) {
 
     if (check->parsed()) return runLevelsCheck(checkPaths);
     if (sim->parsed()) return runSim(common, simOptions);
+    if (shot->parsed()) return runShot(common, shotOptions);
     if (demo->parsed()) return runDemo(common);
     return runPlay(common, play);
 }
