@@ -1,0 +1,85 @@
+// The HUD's popups: the end of a level, the continue offer, the confirm question, short notices
+// and the message for a level that cannot be read.
+#include "platform/Random.h"
+#include "progress/Analytics.h"
+#include "progress/DataController.h"
+#include "screens/hud/GameUI.h"
+#include "screens/popups/DefeatPopup.h"
+#include "screens/popups/SaveMeUI.h"
+#include "screens/popups/VictoryPopup.h"
+#include "screens/widgets/ReplayPopup.h"
+#include "screens/widgets/SettingField.h"
+#include "screens/widgets/UiSound.h"
+
+namespace hexpop {
+
+void GameUI::ShowGameEndState(GameState state, int rating, int score, bool isHighestScore) {
+    if (DataController* data = DataController::Instance; data && !data->Player.SpecialBullets.empty())
+        data->Player.SpecialBullets[0] = 0;
+    closeSettingField();
+    hideConfirmPopup();
+    if (state == GameState::Win) {
+        Analytics::Get().SetUserProperty("current_level_score", std::to_string(score));
+        victoryPopup->SetUp(rating, score, isHighestScore,
+                            {UiClip::SfxRatingStars, UiClip::SfxRatingStars, UiClip::SfxRatingStars});
+        if (rating > 0) playUiClip(UiClip::SfxVoiceVictory, Random::game().range(0, 3));
+        victoryPopup->ShowUp();
+        playUiClip(UiClip::SfxVictory);
+    } else if (state == GameState::Lose) {
+        defeatPopup->ShowUp();
+        playUiClip(UiClip::SfxVoiceFailed, Random::game().range(0, 2));
+    }
+    if (flow.saveData) flow.saveData();
+}
+
+void GameUI::ShowSaveMe(float time, Action onSaveDone, Action onIgnore) {
+    closeSettingField();
+    hideConfirmPopup();
+    saveMePopup->SetUpSaveMe(time, std::move(onSaveDone), std::move(onIgnore));
+    playUiClip(UiClip::SfxSaveMe);
+}
+
+void GameUI::ShowConfirmPopup(const std::string& content, Action onConfirm) {
+    if (replayPopup->isOpen()) {
+        replayPopup->Hide();
+        playUiClip(UiClip::SfxPopupNo);
+        return;
+    }
+    closeSettingField();
+    settingField->CanToggle = false;
+    replayPopup->IsClosedOnEsc = true;
+    replayPopup->SetOnButtonYes([this, onConfirm] {
+        replayPopup->Hide();
+        playUiClip(UiClip::SfxPopupYes);
+        if (onConfirm) onConfirm();
+    });
+    replayPopup->SetOnButtonNo([this] {
+        replayPopup->Hide();
+        playUiClip(UiClip::SfxPopupNo);
+    });
+    replayPopup->SetOnHidden([this] { settingField->CanToggle = true; });
+    replayPopup->ShowUp(content, true);
+}
+
+void GameUI::hideConfirmPopup() {
+    replayPopup->Hide();
+}
+
+void GameUI::hideCoverBlackBG() {
+    coverBlackBG->setActive(false);
+}
+
+void GameUI::showPopupToast(const std::string& text) {
+    noInternetPopup->ShowUp(text, false, true);
+}
+
+void GameUI::hidePopupToast() {
+    noInternetPopup->Hide();
+}
+
+void GameUI::ShowLevelLoadFailed(const std::string& message) {
+    closeSettingField();
+    loadFailedPopup->ShowUp(message.empty() ? "This level could not be read." : message, false, true, true);
+}
+
+}  // namespace hexpop
