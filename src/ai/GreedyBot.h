@@ -1,0 +1,41 @@
+#pragma once
+// The one-shot-ahead player: tries every aim across the cannon's range with the loaded ball and, when
+// a switch is allowed, with the next one; predicts where each comes to rest and scores the board that
+// results. Ties go to its own seeded draw, so a seed replays the same game.
+#include <cstdint>
+
+#include "ai/Strategy.h"
+#include "platform/Random.h"
+
+namespace hexpop {
+
+class GreedyBot : public Strategy {
+public:
+    struct Weights {
+        float pop = 20;          ///< any shot that bursts a cluster
+        float popped = 10;       ///< per bubble burst
+        float dropped = 15;      ///< per bubble dropped
+        float target = 120;      ///< per target freed
+        float ball = 12;         ///< per ball gained (negative for balls lost)
+        float hang = -6;         ///< a shot that only hangs
+        float hangDepth = -2;    ///< per row below the anchor row a hanging ball sits
+        float sameColour = 4;    ///< per same-colour neighbour of a hanging ball (a pair to pop later)
+        float otherColour = -2;  ///< per other neighbour it covers
+        float switchCost = -3;   ///< a switch spends time and a click
+        float invalid = -1000;   ///< a path that comes to rest nowhere
+    };
+
+    explicit GreedyBot(std::uint64_t seed = 1) : rng_(seed) {}
+
+    Decision Decide(const BotView& view) override;
+    /// The value of one predicted shot of `color`.
+    float Score(const BotView& view, const ShotPath& path, BubbleColor color) const;
+
+    Weights weights;
+    float step = 0.5f;  ///< degrees between candidate aims
+
+private:
+    Random rng_;
+};
+
+}  // namespace hexpop
