@@ -66,8 +66,8 @@ GameUI::GameUI(Canvas* background) : Canvas("Game UI"), backgroundCanvas_(backgr
 
     ratingBar = createChild<RatingBar>();
     ratingBar->setAnchor({0, 0});
-    ratingBar->setLocalScale(0.6f);
-    ratingBar->setAnchoredPosition({150, 40});
+    ratingBar->setLocalScale(0.62f);
+    ratingBar->setAnchoredPosition({140, 40});
 
     textEffect = createChild<Image>("TextEffect", textEffectPictures[0], Vec2{600, 240});
     textEffect->setAnchoredPosition({0, 120});

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kFillHeight = 30;
 constexpr float kFillSeconds = 0.4f;
-constexpr Color kGrey{0.45f, 0.45f, 0.5f, 0.9f};
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void RatingBar::ResetStars() {
     activeRatingStar = 0;
     for (int i = 0; i < 3; ++i) {
         lit_[i] = false;
-        ratingStars[i]->setColor(kGrey);
+        ratingStars[i]->setArtKey("star_empty");
         ratingStars[i]->setLocalScale(1);
     }
 }
@@ -71,7 +70,7 @@ void RatingBar::lightReachedStars(float target) {
     lit_[i] = true;
     ++activeRatingStar;
     Image& star = *ratingStars[i];
-    star.setColor(Color::white());
+    star.setArtKey("star_full");
     scaleTo(*this, star, {2, 2}, {0.2f, 0, Ease::OutQuad}, [this, &star] {
         scaleTo(*this, star, {1, 1}, {0.2f, 0, Ease::InQuad});
     });

@@ -1,0 +1,120 @@
+// A headless picture of the real HUD over a level being played: the background behind the board,
+// the top bar's counters with their numbers, the rating bar with a lit star. Pixels are sampled
+// where each part must be, not compared with a stored image. Set HEXPOP_SHOT_DIR to keep the picture.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/AppContext.h"
+#include "gameplay/GameController.h"
+#include "gameplay/GameScene.h"
+#include "platform/TempFolder.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "progress/Global.h"
+#include "screens/hud/GameUI.h"
+#include "screens/hud/RatingBar.h"
+
+namespace hexpop {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HudOverLevel {
+    explicit HudOverLevel(int level) {
+        std::string error;
+        app = app::AppContext::create({folder.path().string(), HEXPOP_SOURCE_ASSETS}, app::AudioMode::Silent,
+                                      false, error);
+        if (!app) return;
+        Global::Level = level;
+        Engine& engine = app->engine();
+        engine.scenes().registerScene(GameScene::kName, [this] {
+            GameSceneSetup setup;
+            setup.makeHud = [this](Node& scene) -> GameHud* {
+                hud = &GameUI::create(scene);
+                return hud;
+            };
+            return std::make_unique<GameScene>(std::move(setup));
+        });
+        engine.scenes().load(GameScene::kName);
+        engine.scenes().applyPending();
+    }
+    ~HudOverLevel() {
+        if (app) app->engine().scenes().unload();
+    }
+
+    /// The background, the scene's views, as the scene will draw them once it draws the background first.
+    void draw(HeadlessRenderer& target) {
+        auto* scene = dynamic_cast<GameScene*>(app->engine().scenes().current());
+        Renderer& r = target.renderer();
+        r.beginFrame();
+        Camera camera;
+        camera.setScreenSize(target.width(), target.height());
+        r.draw(*hud->backgroundLayer(), camera);
+        for (const SceneView& view : scene->views()) {
+            camera.setPosition(view.cameraPosition);
+            r.draw(*view.root, camera);
+        }
+        r.endFrame();
+    }
+
+    testing::TempFolder folder;
+    std::unique_ptr<app::AppContext> app;
+    GameUI* hud = nullptr;
+};
+
+TEST(GameUIShot, TheHudOverARunningLevel) {
+    HudOverLevel play(1);
+    ASSERT_TRUE(play.app);
+    ASSERT_NE(play.hud, nullptr);
+    Engine& engine = play.app->engine();
+    engine.runFor(2.0);  // the camera has come down to the board
+    ASSERT_NE(GameController::instance, nullptr);
+    ASSERT_TRUE(GameController::instance->hasGame());
+    // A score past the first star, shown as a player would see it.
+    GameController::instance->UpdateScore({0, 300, 0}, 4000, 0);
+    engine.runFor(1.0);
+    ASSERT_GE(play.hud->activeRatingStar(), 1);
+
+    HeadlessRenderer target(540, 960);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(fs::path(HEXPOP_SOURCE_ASSETS) / "art");
+    play.hud->refreshLayout();
+    play.draw(target);
+
+    const char* keep = std::getenv("HEXPOP_SHOT_DIR");
+    fs::path file = keep ? fs::path(keep) / "hud.png"
+                         : fs::temp_directory_path() / ("hexpop-hud-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(target.savePng(file));
+    if (!keep) fs::remove(file);
+
+    auto at = [&](Vec3 design) {
+        return target.pixel(static_cast<int>(design.x * 0.75f), static_cast<int>((1280 - design.y) * 0.75f));
+    };
+    auto brightness = [](Color c) { return c.r + c.g + c.b; };
+    // The counters' numbers are white lettering on their frames.
+    for (Label* text : {play.hud->txtTotalBallCount, play.hud->txtTotalTargetCount, play.hud->txtScore}) {
+        bool white = false;
+        Vec3 centre = text->position();
+        for (int dx = -30; dx <= 30 && !white; dx += 2)
+            for (int dy = -10; dy <= 10 && !white; dy += 2)
+                white = brightness(at(centre + Vec3{float(dx), float(dy), 0})) > 2.8f;
+        EXPECT_TRUE(white) << text->parent()->name() << " shows " << text->text();
+    }
+    EXPECT_NE(play.hud->txtTotalBallCount->text(), "0");
+    EXPECT_EQ(play.hud->txtScore->text(), "4.000");
+    // The first star is lit gold, the last still grey.
+    Color lit = at(play.hud->ratingBar->ratingStars[0]->position());
+    EXPECT_GT(lit.r, 0.8f);
+    EXPECT_LT(lit.b, 0.5f);
+    EXPECT_FALSE(play.hud->ratingBar->isLit(2));
+    Color grey = at(play.hud->ratingBar->ratingStars[2]->position());
+    EXPECT_FALSE(grey.r > 0.8f && grey.b < 0.5f) << "the third star is not gold";
+    // The background picture fills the screen behind the board: the sky is blue, not the clear colour.
+    Color sky = at({40, 900, 0});
+    EXPECT_GT(sky.b, 0.5f);
+}
+
+}  // namespace
+}  // namespace hexpop
