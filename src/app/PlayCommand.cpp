@@ -66,7 +66,11 @@ int runPlay(const CommonOptions& common, const PlayOptions& options) {
     engine.scenes().applyPending();
 
     SoundFocus focus(app->sound());
-    return runWindowed(engine, *window, &focus);
+    WindowRunOptions run;
+    run.quitAfterSeconds = options.quitAfter;
+    run.capturePath = options.capture;
+    run.printStats = options.stats;
+    return runWindowed(engine, *window, &focus, run);
 }
 
 }  // namespace hexpop::app

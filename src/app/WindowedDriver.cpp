@@ -1,7 +1,11 @@
 #include "app/WindowedDriver.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "app/SceneDrawing.h"
@@ -11,14 +15,35 @@
 namespace hexpop::app {
 namespace {
 
-void drawScene(Scene& scene, Window& window) {
-    drawSceneViews(window.renderer(), scene, window.pixelWidth(), window.pixelHeight());
-    window.present();
+bool saveFrame(Window& window, const std::string& path) {
+    SDL_Renderer* sdl = window.sdlRenderer();
+    int w = window.pixelWidth(), h = window.pixelHeight();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    bool ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+              IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void printStats(const std::vector<double>& gaps, double cpuSeconds, double wallSeconds) {
+    if (gaps.empty()) return;
+    std::vector<double> sorted = gaps;
+    std::sort(sorted.begin(), sorted.end());
+    double p99 = sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(sorted.size() * 0.99))];
+    std::fprintf(stderr, "frames %zu, %.1f fps, p99 frame gap %.1f ms, CPU %.2f ms per frame\n", gaps.size(),
+                 static_cast<double>(gaps.size()) / wallSeconds, p99 * 1000, cpuSeconds * 1000 / gaps.size());
 }
 
 }  // namespace
 
-int runWindowed(Engine& engine, Window& window, AudioFocus* audio) {
+int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowRunOptions& options) {
     std::vector<InputEvent> pending;
     engine.setInputHook([&] {
         Scene* scene = engine.scenes().current();
@@ -28,8 +53,11 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio) {
     });
     bool running = true;
     bool focused = true;
-    Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 begin = SDL_GetPerformanceCounter();
+    const double cpuBegin = processCpuSeconds();
+    Uint64 last = begin;
+    std::vector<double> gaps;
     while (running) {
         for (const InputEvent& e : window.pollEvents()) {
             switch (e.type) {
@@ -50,9 +78,22 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio) {
         last = now;
         // A game without focus stands still: no simulated time passes while it is in the background.
         if (focused) engine.advanceRealTime(elapsed);
-        if (Scene* scene = engine.scenes().current()) drawScene(*scene, window);
+        if (Scene* scene = engine.scenes().current()) {
+            drawSceneViews(window.renderer(), *scene, window.pixelWidth(), window.pixelHeight());
+            gaps.push_back(elapsed);
+        }
+        double runSeconds = static_cast<double>(now - begin) / frequency;
+        if (options.quitAfterSeconds > 0 && runSeconds >= options.quitAfterSeconds) {
+            running = false;
+            if (!options.capturePath.empty() && !saveFrame(window, options.capturePath))
+                log::error("cannot save the frame to " + options.capturePath);
+        }
+        window.present();
         if (!focused) SDL_Delay(50);
     }
+    if (options.printStats)
+        printStats(gaps, processCpuSeconds() - cpuBegin,
+                   static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency);
     engine.setInputHook({});
     return 0;
 }

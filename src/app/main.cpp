@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     PlayOptions play;
     app.add_option("--level", play.level, "Open this level directly")->check(CLI::PositiveNumber);
     app.add_flag("--fullscreen,!--windowed", play.fullscreen, "Start in full screen");
+    app.add_option("--quit-after", play.quitAfter, "Quit after so many seconds (tests)")->check(CLI::PositiveNumber);
+    app.add_option("--capture", play.capture, "With --quit-after: save the last frame as PNG");
+    app.add_flag("--stats", play.stats, "Print frame statistics when quitting");
 
     auto* levels = app.add_subcommand("levels", "Level file tools");
     levels->require_subcommand(1);

@@ -32,7 +32,9 @@ TEST_P(QueueFill, TakesAtMostTwoAndNeverMoreThanTheBallsLeft) {
     EXPECT_EQ(cannon->storeBalls.size(), GetParam().queued);
     const bool shown = GetParam().queued > 0;
     EXPECT_EQ(cannon->guideLiners[0]->activeSelf(), shown);
-    if (shown) EXPECT_TRUE(Armed());
+    if (shown) {
+        EXPECT_TRUE(Armed());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BallsLeft, QueueFill,

@@ -76,7 +76,9 @@ TEST_P(ShotPraise, TheSettleWaitPraisesByTheBubblesBurst) {
     cannon->timeCounter = 0;
     cannon->waitCheckCheckWinLose();
     engine.runFor(0.1);
-    if (*GetParam().call) EXPECT_EQ(hud.count(GetParam().call), 1);
+    if (*GetParam().call) {
+        EXPECT_EQ(hud.count(GetParam().call), 1);
+    }
     EXPECT_EQ(hud.count("showConfettiEffect") + hud.count("showTextEffect"), *GetParam().call ? 1 : 0);
     EXPECT_EQ(board->totalBallDestroyedPerShot, GetParam().countAfter);
 }

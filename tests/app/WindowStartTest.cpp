@@ -1,0 +1,73 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/TempFolder.h"
+
+namespace hexpop {
+namespace {
+
+// A private X server for the test; skipped where Xvfb is not installed.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return;
+        display_ = ":" + std::to_string(90 + getpid() % 400);
+        pid_ = fork();
+        if (pid_ == 0) {
+            execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::string lock = "/tmp/.X" + display_.substr(1) + "-lock";
+        for (int i = 0; i < 100 && access(lock.c_str(), F_OK) != 0; ++i) usleep(50000);
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool ok() const { return pid_ > 0; }
+    const std::string& name() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+TEST(WindowStart, OpensDrawsTheLevelAndQuitsCleanly) {
+    VirtualDisplay display;
+    if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+    testing::TempFolder folder;
+    std::string frame = (folder / "frame.png").string();
+    std::string command = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy " + HEXPOP_BINARY +
+                          " --level 1 --quit-after 2 --capture " + frame + " --data-dir " +
+                          (folder / "data").string() + " 2>/dev/null";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    SDL_Surface* loaded = IMG_Load(frame.c_str());
+    ASSERT_NE(loaded, nullptr) << "no frame was captured";
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    int lit = 0, samples = 0;
+    auto* pixels = static_cast<const Uint8*>(image->pixels);
+    for (int y = 0; y < image->h; y += 16)
+        for (int x = 0; x < image->w; x += 16, ++samples) {
+            const Uint8* p = pixels + y * image->pitch + x * 4;
+            if (p[0] + p[1] + p[2] > 120) ++lit;
+        }
+    SDL_FreeSurface(image);
+    // The board's bubbles, the cannon and the character light up a good part of the frame.
+    EXPECT_GT(lit, samples / 20) << lit << " of " << samples << " samples lit";
+}
+
+}  // namespace
+}  // namespace hexpop
