@@ -144,7 +144,8 @@ TEST_F(GameUITest, BackKeyOrderOverTheHudsPopups) {
 
     // A notice over the continue offer closes first; then the offer is declined.
     int ignored = 0;
-    hud.ShowSaveMe(10, [] {}, [&] { ++ignored; });
+    hud.ShowSaveMe(
+        10, [] {}, [&] { ++ignored; });
     ui.run(0.4);
     hud.showPopupToast("No Internet! Please check your connection!");
     ui.run(0.4);
