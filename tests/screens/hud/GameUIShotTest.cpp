@@ -15,6 +15,8 @@
 #include "progress/Global.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/RatingBar.h"
+#include "screens/popups/SaveMeUI.h"
+#include "screens/popups/VictoryPopup.h"
 
 namespace hexpop {
 namespace {
@@ -114,6 +116,47 @@ TEST(GameUIShot, TheHudOverARunningLevel) {
     // The background picture fills the screen behind the board: the sky is blue, not the clear colour.
     Color sky = at({40, 900, 0});
     EXPECT_GT(sky.b, 0.5f);
+}
+
+TEST(GameUIShot, TheContinueOfferAndTheWinScreen) {
+    HudOverLevel play(1);
+    ASSERT_TRUE(play.app);
+    Engine& engine = play.app->engine();
+    engine.runFor(2.0);
+    HeadlessRenderer target(540, 960);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(fs::path(HEXPOP_SOURCE_ASSETS) / "art");
+    const char* keep = std::getenv("HEXPOP_SHOT_DIR");
+    auto shoot = [&](const char* name) {
+        play.hud->refreshLayout();
+        play.draw(target);
+        if (keep) target.savePng(fs::path(keep) / name);
+    };
+    auto at = [&](Vec3 design) {
+        return target.pixel(static_cast<int>(design.x * 0.75f), static_cast<int>((1280 - design.y) * 0.75f));
+    };
+
+    play.hud->ShowSaveMe(
+        10, [] {}, [] {});
+    engine.runFor(2.0);
+    shoot("hud-saveme.png");
+    EXPECT_EQ(play.hud->saveMePopup->clock->txtTimer->text(), "8");
+    Color watch = at(play.hud->saveMePopup->btnYes->position() + Vec3{60, 20, 0});
+    EXPECT_GT(watch.g, watch.r) << "the watch button is green";
+
+    play.hud->saveMePopup->OnSave();
+    engine.runFor(1.0);
+    shoot("hud-video.png");
+    Color cover = at({40, 1100, 0});
+    EXPECT_LT(cover.r + cover.g + cover.b, 0.9f) << "the video covers the screen";
+
+    engine.runFor(5.0);
+    play.hud->ShowGameEndState(GameState::Win, 2, 12345, true);
+    engine.runFor(2.0);
+    shoot("hud-win.png");
+    Color star = at(play.hud->victoryPopup->rate->fillAvatars[0]->position());
+    EXPECT_GT(star.r, 0.8f);
+    EXPECT_LT(star.b, 0.5f);
 }
 
 }  // namespace
