@@ -10,8 +10,8 @@
 
 namespace hexpop::app {
 
-std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, AudioMode audio,
-                                               bool persistent, std::string& error) {
+std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, AudioMode audio, bool persistent,
+                                               std::string& error) {
     paths::Folder assets = paths::assetsFolder(options.assets);
     if (!assets) {
         error = assets.error;
@@ -44,12 +44,15 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     }
     app->sound_ = app->persistentRoot_.createChild<SoundController>(app->audio_.get(), app->store_.get());
     app->general_.pauseAudio = [sound = app->sound_](bool paused) { sound->OnApplicationPause(paused); };
+    app->uiSound_ = std::make_unique<UiSoundPlayer>(*app->sound_, app->clips_);
+    UiSound::install(app->uiSound_.get());
     app->data_ = std::make_unique<DataController>(app->store_.get(), app->sound_);
     app->data_->Start();
     return app;
 }
 
 AppContext::~AppContext() {
+    if (UiSound::current() == uiSound_.get()) UiSound::install(nullptr);
     // Unflushed writes of a clean exit are kept.
     if (store_) store_->Flush();
 }

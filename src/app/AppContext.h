@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/UiSoundPlayer.h"
 #include "board/GeneralController.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
@@ -23,8 +24,8 @@ public:
     /// Resolves the folders, opens the store and starts the sound; null with `error` set when the
     /// assets or the data folder cannot be used. Without a data folder option a headless run keeps
     /// its progress in memory, so it never touches the player's own.
-    static std::unique_ptr<AppContext> create(const CommonOptions& options, AudioMode audio,
-                                              bool persistent, std::string& error);
+    static std::unique_ptr<AppContext> create(const CommonOptions& options, AudioMode audio, bool persistent,
+                                              std::string& error);
     ~AppContext();
 
     Engine& engine() { return engine_; }
@@ -43,6 +44,7 @@ private:
     GeneralController general_;
     Node persistentRoot_{"Persistent"};
     SoundController* sound_ = nullptr;
+    std::unique_ptr<UiSoundPlayer> uiSound_;
     std::unique_ptr<DataController> data_;
     // Last member, so it goes first: the scene it runs is destroyed while the services still exist.
     Engine engine_;

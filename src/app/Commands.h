@@ -16,9 +16,9 @@ struct CommonOptions {
 struct PlayOptions {
     int level = 0;  ///< 0: the player's next level
     bool fullscreen = false;
-    double quitAfter = 0;     ///< start-up tests and measurements: quit after so many seconds
-    std::string capture;      ///< with quitAfter: the last frame as PNG
-    bool stats = false;       ///< frame statistics on stderr at the end
+    double quitAfter = 0;  ///< start-up tests and measurements: quit after so many seconds
+    std::string capture;   ///< with quitAfter: the last frame as PNG
+    bool stats = false;    ///< frame statistics on stderr at the end
 };
 int runPlay(const CommonOptions& common, const PlayOptions& options);
 

@@ -36,8 +36,10 @@ int runDemo(const CommonOptions& common) {
             }
         });
         std::printf("\n  %s with %d stars, score %d, %d shots, %d balls left (%.0f s of play in %.2f s)\n",
-                    r.result == "win" ? "Won" : r.result == "lose" ? "Lost" : "Stopped", r.stars, r.score, r.shots,
-                    r.ballsLeft, r.simSeconds, r.wallSeconds);
+                    r.result == "win"    ? "Won"
+                    : r.result == "lose" ? "Lost"
+                                         : "Stopped",
+                    r.stars, r.score, r.shots, r.ballsLeft, r.simSeconds, r.wallSeconds);
     }
     std::printf("Run `make run` on a machine with a display to play yourself.\n");
     return 0;

@@ -15,6 +15,7 @@
 #include "progress/Global.h"
 #include "screens/ContinueOffer.h"
 #include "screens/RecordingHud.h"
+#include "screens/hud/GameUI.h"
 #include "shooter/CannonController.h"
 
 namespace hexpop::app {
@@ -24,10 +25,18 @@ std::string jsonString(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char buf[8];
@@ -52,11 +61,12 @@ std::string SimResult::toJson() const {
     std::ostringstream out;
     out.precision(3);
     out << std::fixed;
-    out << "{\"level\": " << level << ", \"file\": " << jsonString(file) << ", \"result\": " << jsonString(result)
-        << ", \"score\": " << score << ", \"stars\": " << stars << ", \"shots\": " << shots
-        << ", \"balls_left\": " << ballsLeft << ", \"bubbles_start\": " << bubblesStart
-        << ", \"bubbles_left\": " << bubblesLeft << ", \"continues\": " << continues
-        << ", \"sim_seconds\": " << simSeconds << ", \"wall_seconds\": " << wallSeconds << "}";
+    out << "{\"level\": " << level << ", \"file\": " << jsonString(file)
+        << ", \"result\": " << jsonString(result) << ", \"score\": " << score << ", \"stars\": " << stars
+        << ", \"shots\": " << shots << ", \"balls_left\": " << ballsLeft
+        << ", \"bubbles_start\": " << bubblesStart << ", \"bubbles_left\": " << bubblesLeft
+        << ", \"continues\": " << continues << ", \"sim_seconds\": " << simSeconds
+        << ", \"wall_seconds\": " << wallSeconds << "}";
     return out.str();
 }
 
@@ -77,6 +87,10 @@ bool HeadlessGame::start(std::string& error) {
     engine.scenes().registerScene(GameScene::kName, [this, answer] {
         GameSceneSetup setup;
         setup.levelFilePath = options_.levelFile;
+        if (options_.playerHud) {
+            setup.makeHud = [](Node& scene) -> GameHud* { return &GameUI::create(scene); };
+            return std::make_unique<GameScene>(std::move(setup));
+        }
         setup.makeHud = [this, answer](Node& scene) -> GameHud* {
             hud_ = scene.createChild<RecordingHud>();
             offer_ = scene.createChild<ScriptedContinueOffer>(answer);
@@ -111,7 +125,8 @@ GameScene* HeadlessGame::scene() const {
 SimResult HeadlessGame::snapshot() const {
     SimResult r;
     r.level = options_.level;
-    r.file = options_.levelFile.empty() ? LevelCatalogue::KeyForLevel(options_.level) + ".xml" : options_.levelFile;
+    r.file = options_.levelFile.empty() ? LevelCatalogue::KeyForLevel(options_.level) + ".xml"
+                                        : options_.levelFile;
     r.simSeconds = app_.engine().time();
     r.wallSeconds = wallSeconds_;
     GameController* flow = GameController::instance;

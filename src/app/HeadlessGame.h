@@ -18,11 +18,14 @@ namespace hexpop::app {
 
 struct HeadlessGameOptions {
     int level = 1;
-    std::string levelFile;  ///< when set, played instead of the catalogue's file for `level`
+    std::string levelFile;       ///< when set, played instead of the catalogue's file for `level`
     std::string bot = "greedy";  ///< empty: nobody plays
     std::uint64_t seed = 1;
     bool acceptContinue = true;
     double maxSeconds = 1800;  ///< simulated seconds before the game counts as a timeout
+    /// The HUD a player sees instead of the recording stand-in (for pictures; the level's end and
+    /// the continue offer then wait for clicks, as in the window).
+    bool playerHud = false;
 };
 
 struct SimResult {

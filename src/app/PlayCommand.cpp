@@ -6,8 +6,7 @@
 #include "gameplay/GameScene.h"
 #include "platform/render/Window.h"
 #include "progress/Global.h"
-#include "screens/ContinueOffer.h"
-#include "screens/RecordingHud.h"
+#include "screens/hud/GameUI.h"
 
 namespace hexpop::app {
 namespace {
@@ -54,11 +53,7 @@ int runPlay(const CommonOptions& common, const PlayOptions& options) {
     Engine& engine = app->engine();
     engine.scenes().registerScene(GameScene::kName, [] {
         GameSceneSetup setup;
-        setup.makeHud = [](Node& scene) -> GameHud* {
-            auto* hud = scene.createChild<RecordingHud>();
-            hud->continueOffer = scene.createChild<ScriptedContinueOffer>(ScriptedContinueOffer::Answer::Accept);
-            return hud;
-        };
+        setup.makeHud = [](Node& scene) -> GameHud* { return &GameUI::create(scene); };
         return std::make_unique<GameScene>(std::move(setup));
     });
     engine.scenes().registerScene("MapLevelUnLimit", [] { return std::make_unique<MapStandInScene>(); });

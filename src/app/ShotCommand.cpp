@@ -25,6 +25,7 @@ int runShot(const CommonOptions& common, const ShotOptions& options) {
     game.bot = options.bot;
     game.seed = options.seed;
     game.maxSeconds = options.at;
+    game.playerHud = true;
     HeadlessGame play(*app, game);
     if (!play.start(error)) {
         std::fprintf(stderr, "hexpop shot: %s\n", error.c_str());
@@ -32,8 +33,8 @@ int runShot(const CommonOptions& common, const ShotOptions& options) {
     }
     app->engine().runUntil([&] { return app->engine().time() >= options.at; }, options.at + 1);
     GameScene* scene = play.scene();
-    HeadlessRenderer target(options.width, options.width * static_cast<int>(kDesignHeight) /
-                                               static_cast<int>(kDesignWidth));
+    HeadlessRenderer target(options.width,
+                            options.width * static_cast<int>(kDesignHeight) / static_cast<int>(kDesignWidth));
     if (!scene || !target.ok()) {
         std::fprintf(stderr, "hexpop shot: nothing to draw\n");
         return 1;

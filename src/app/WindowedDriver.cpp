@@ -20,8 +20,9 @@ bool saveFrame(Window& window, const std::string& path) {
     int w = window.pixelWidth(), h = window.pixelHeight();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
-    bool ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
-              IMG_SavePNG(surface, path.c_str()) == 0;
+    bool ok =
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+        IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;
 }
@@ -61,7 +62,9 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
     while (running) {
         for (const InputEvent& e : window.pollEvents()) {
             switch (e.type) {
-                case InputType::Quit: running = false; break;
+                case InputType::Quit:
+                    running = false;
+                    break;
                 case InputType::FocusLost:
                     focused = false;
                     if (audio) audio->pause();
@@ -70,7 +73,9 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
                     focused = true;
                     if (audio) audio->resume();
                     break;
-                default: pending.push_back(e); break;
+                default:
+                    pending.push_back(e);
+                    break;
             }
         }
         Uint64 now = SDL_GetPerformanceCounter();

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     PlayOptions play;
     app.add_option("--level", play.level, "Open this level directly")->check(CLI::PositiveNumber);
     app.add_flag("--fullscreen,!--windowed", play.fullscreen, "Start in full screen");
-    app.add_option("--quit-after", play.quitAfter, "Quit after so many seconds (tests)")->check(CLI::PositiveNumber);
+    app.add_option("--quit-after", play.quitAfter, "Quit after so many seconds (tests)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--capture", play.capture, "With --quit-after: save the last frame as PNG");
     app.add_flag("--stats", play.stats, "Print frame statistics when quitting");
 
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
     auto* shot = app.add_subcommand("shot", "Render a level at a moment of play to a PNG");
     ShotOptions shotOptions;
     shot->add_option("--level", shotOptions.level, "Level number")->check(CLI::PositiveNumber);
-    shot->add_option("--at", shotOptions.at, "Simulated seconds from the start")->required()->check(CLI::NonNegativeNumber);
+    shot->add_option("--at", shotOptions.at, "Simulated seconds from the start")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
     shot->add_option("--bot", shotOptions.bot, "Let the bot play: greedy or random")
         ->check(CLI::IsMember({"greedy", "random"}));
     shot->add_option("--seed", shotOptions.seed, "Random seed");

@@ -7,9 +7,10 @@
 #include "gameplay/GameController.h"
 #include "gameplay/ObjectPoolManager.h"
 #include "platform/Engine.h"
-#include "screens/GameHud.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "screens/GameHud.h"
+#include "screens/hud/GameUI.h"
 #include "shooter/CannonController.h"
 #include "shooter/TouchPad.h"
 
@@ -66,6 +67,7 @@ void GameScene::build() {
     touchPad_ = createChild<TouchPad>();
     hud_ = setup_.makeHud ? setup_.makeHud(*this) : nullptr;
     hudRoot_ = dynamic_cast<Node*>(hud_);
+    gameUI_ = dynamic_cast<GameUI*>(hud_);
 
     flow_ = world_->createChild<GameController>();
     flow_->bubbleController = board_;
@@ -105,6 +107,7 @@ void GameScene::buildCameraRig() {
 
 std::vector<SceneView> GameScene::views() const {
     std::vector<SceneView> views;
+    if (gameUI_) views.push_back({gameUI_->backgroundLayer()});
     Vec3 cam = camera_ ? camera_->position() : Vec3{};
     views.push_back({world_, cam.xy(), Color::rgb(24, 28, 48)});
     if (hudRoot_) views.push_back({hudRoot_});
@@ -112,6 +115,8 @@ std::vector<SceneView> GameScene::views() const {
 }
 
 void GameScene::handleInput(const InputEvent& event) {
+    // The HUD's buttons and popups come first; a gesture it does not take goes to the aiming pad.
+    if (gameUI_ && gameUI_->handleInput(event)) return;
     if (touchPad_) touchPad_->HandleInput(event);
 }
 

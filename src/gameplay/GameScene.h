@@ -14,6 +14,7 @@ class BubbleController;
 class CannonController;
 class GameController;
 class GameHud;
+class GameUI;
 class ObjectPoolManager;
 class TouchPad;
 
@@ -51,6 +52,7 @@ private:
     Node* camera_ = nullptr;
     Node* hudRoot_ = nullptr;
     GameHud* hud_ = nullptr;
+    GameUI* gameUI_ = nullptr;  ///< the window's HUD; null for a stand-in
     ObjectPoolManager* pools_ = nullptr;
     BubbleController* board_ = nullptr;
     CannonController* cannon_ = nullptr;
