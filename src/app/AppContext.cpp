@@ -7,6 +7,7 @@
 #include "platform/SqliteStore.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "progress/PlayerSettings.h"
 
 namespace hexpop::app {
 
@@ -26,6 +27,7 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
             error = data.error;
             return nullptr;
         }
+        PlayerSettings::current().load(data.path / "settings.txt");
         try {
             app->store_ = SqliteStore::open(paths::storeFile(data.path));
         } catch (const StoreError& e) {

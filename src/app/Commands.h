@@ -1,6 +1,7 @@
 #pragma once
 // The subcommands of the hexpop binary. Each returns the process exit code:
 // 0 done, 1 the input could not be used (message on stderr), 2 bad arguments.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,11 @@ struct CommonOptions {
 
 /// `hexpop [--level N]`: the game in a window.
 struct PlayOptions {
-    int level = 0;  ///< 0: the player's next level
-    bool fullscreen = false;
-    double quitAfter = 0;  ///< start-up tests and measurements: quit after so many seconds
-    std::string capture;   ///< with quitAfter: the last frame as PNG
-    bool stats = false;    ///< frame statistics on stderr at the end
+    int level = 0;                   ///< 0: the player's next level
+    std::optional<bool> fullscreen;  ///< unset: as the player left it
+    double quitAfter = 0;            ///< start-up tests and measurements: quit after so many seconds
+    std::string capture;             ///< with quitAfter: the last frame as PNG
+    bool stats = false;              ///< frame statistics on stderr at the end
 };
 int runPlay(const CommonOptions& common, const PlayOptions& options);
 

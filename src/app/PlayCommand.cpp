@@ -6,6 +6,7 @@
 #include "gameplay/GameScene.h"
 #include "platform/render/Window.h"
 #include "progress/Global.h"
+#include "progress/PlayerSettings.h"
 #include "screens/hud/GameUI.h"
 
 namespace hexpop::app {
@@ -41,7 +42,7 @@ int runPlay(const CommonOptions& common, const PlayOptions& options) {
         return 1;
     }
     WindowOptions windowOptions;
-    windowOptions.fullscreen = options.fullscreen;
+    windowOptions.fullscreen = options.fullscreen.value_or(PlayerSettings::current().fullscreen);
     auto window = Window::open(windowOptions);
     if (!window) {
         std::fprintf(stderr, "hexpop: no window could be opened (no display?); playing the headless demo.\n");

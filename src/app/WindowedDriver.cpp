@@ -11,6 +11,7 @@
 #include "app/SceneDrawing.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "progress/PlayerSettings.h"
 
 namespace hexpop::app {
 namespace {
@@ -77,6 +78,10 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
                     pending.push_back(e);
                     break;
             }
+        }
+        if (window.isFullscreen() != PlayerSettings::current().fullscreen) {
+            PlayerSettings::current().fullscreen = window.isFullscreen();
+            PlayerSettings::current().save();
         }
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;

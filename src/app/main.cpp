@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     app.add_option("--assets", common.assets, "Shipped assets folder")->envname("HEXPOP_ASSETS");
     PlayOptions play;
     app.add_option("--level", play.level, "Open this level directly")->check(CLI::PositiveNumber);
-    app.add_flag("--fullscreen,!--windowed", play.fullscreen, "Start in full screen");
+    bool fullscreen = false;
+    auto* fullscreenFlag =
+        app.add_flag("--fullscreen,!--windowed", fullscreen, "Start in full screen or in a window");
     app.add_option("--quit-after", play.quitAfter, "Quit after so many seconds (tests)")
         ->check(CLI::PositiveNumber);
     app.add_option("--capture", play.capture, "With --quit-after: save the last frame as PNG");
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (fullscreenFlag->count() > 0) play.fullscreen = fullscreen;
     if (check->parsed()) return runLevelsCheck(checkPaths);
     if (sim->parsed()) return runSim(common, simOptions);
     if (shot->parsed()) return runShot(common, shotOptions);

@@ -7,6 +7,7 @@
 #include "bubbles/BubbleArt.h"
 #include "bubbles/BubbleScene.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "progress/PlayerSettings.h"
 
 namespace hexpop {
 namespace {
@@ -78,6 +79,22 @@ void BaseBubble::SetType(BubbleType type) {
 void BaseBubble::SetColor(BubbleColor color) {
     data.Color = color;
     if (Avatar) Avatar->setArtKey(BubbleArt::ColorSprite(color));
+    RefreshColorSymbol();
+}
+
+void BaseBubble::RefreshColorSymbol() {
+    if (!Avatar) return;
+    // A magic brick keeps its colour secret until a shot reveals it.
+    bool show = PlayerSettings::current().colorBlind && data.Color != BubbleColor::None &&
+                data.Type != BubbleType::MagicBrick;
+    auto* symbol = static_cast<SpriteNode*>(Avatar->findChild("Symbol"));
+    if (!symbol) {
+        if (!show) return;
+        symbol = Avatar->createChild<SpriteNode>("Symbol", "", Avatar->size());
+        symbol->setDrawOrder(10);
+    }
+    symbol->setArtKey("symbol_" + BubbleArt::ColorName(data.Color));
+    symbol->setActive(show);
 }
 
 void BaseBubble::activeExplode(bool) {}

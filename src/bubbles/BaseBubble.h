@@ -49,6 +49,8 @@ public:
     virtual void OnShotEffect();
     virtual void SetType(BubbleType type);
     virtual void SetColor(BubbleColor color);
+    /// Shows or hides the colour's symbol on the picture, by the player's colour-blind setting.
+    void RefreshColorSymbol();
     /// Kinds that go off on their own when an area effect reaches them override this.
     virtual void activeExplode(bool act = false);
 

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bubbles/BaseBubble.h"
 #include "gameplay/GameController.h"
 #include "platform/render/NumberFormat.h"
 #include "platform/render/ParticleEmitterNode.h"
+#include "progress/PlayerSettings.h"
 #include "screens/hud/RatingBar.h"
 #include "screens/popups/DefeatPopup.h"
 #include "screens/popups/SaveMeUI.h"
 #include "screens/popups/ShopUI.h"
 #include "screens/popups/VictoryPopup.h"
+#include "screens/widgets/OnOffSwitch.h"
 #include "screens/widgets/ReplayPopup.h"
 #include "screens/widgets/SettingField.h"
 #include "screens/widgets/UiSound.h"
@@ -203,6 +206,16 @@ void GameUI::buildPopups() {
     });
 }
 
+namespace {
+
+void refreshColorSymbols(Node& node) {
+    if (auto* bubble = dynamic_cast<BaseBubble*>(&node)) bubble->RefreshColorSymbol();
+    for (const auto& child : node.children())
+        refreshColorSymbols(*child);
+}
+
+}  // namespace
+
 void GameUI::buildSettings() {
     settingField = createChild<SettingField>();
     settingField->setAnchor({1, 1});
@@ -229,6 +242,15 @@ void GameUI::buildSettings() {
         closeSettingField();
         shopUI->ShowUp("", false, true);
     });
+    auto* symbols =
+        settingField->content->createChild<OnOffSwitch>("ColorBlind", "symbol_orange", "bubble_orange");
+    symbols->setOn(PlayerSettings::current().colorBlind);
+    symbols->onChanged = [this](bool on) {
+        PlayerSettings::current().colorBlind = on;
+        PlayerSettings::current().save();
+        refreshColorSymbols(*root());
+    };
+    settingField->widgets.insert(settingField->widgets.end() - 1, symbols);
     for (std::size_t i = 0; i < settingField->widgets.size(); ++i)
         settingField->widgets[i]->setAnchoredPosition({0, -kPanelStep * static_cast<float>(i + 1)});
 }
