@@ -117,6 +117,7 @@ std::vector<SceneView> GameScene::views() const {
 void GameScene::handleInput(const InputEvent& event) {
     // The HUD's buttons and popups come first; a gesture it does not take goes to the aiming pad.
     if (gameUI_ && gameUI_->handleInput(event)) return;
+    if (switchControl_.HandleInput(event)) return;
     if (touchPad_) touchPad_->HandleInput(event);
 }
 
