@@ -71,8 +71,8 @@ std::vector<ShotPredictor::Obstacle> ShotPredictor::Obstacles(const BoardSnapsho
     return out;
 }
 
-std::optional<ShotPredictor::BubbleHit> ShotPredictor::FirstBubble(Vec2 from, Vec2 dir, float reach,
-                                                                   const std::vector<Obstacle>& obstacles) const {
+std::optional<ShotPredictor::BubbleHit> ShotPredictor::FirstBubble(
+    Vec2 from, Vec2 dir, float reach, const std::vector<Obstacle>& obstacles) const {
     std::optional<BubbleHit> best;
     for (const Obstacle& o : obstacles) {
         // The first touch of the swept circle: |from + t dir - centre| = the two radii.
@@ -95,7 +95,7 @@ ShotPath ShotPredictor::Predict(float angle, const BoardSnapshot& snapshot) cons
 }
 
 ShotPath ShotPredictor::Predict(float angle, const BoardSnapshot& snapshot,
-                               const std::vector<Obstacle>& obstacles) const {
+                                const std::vector<Obstacle>& obstacles) const {
     ShotPath path;
     const float theta = (angle + 90) * kDegToRad;
     Vec2 dir{std::cos(theta), std::sin(theta)};
