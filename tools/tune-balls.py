@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Sets each level's TotalBalls from what the greedy bot needs to win it.
 
-For every level and seeds 1..N the bot plays a copy of the level with a generous ball supply; the
-balls it used up to win (the supply less what was left, so plus and minus badges count) are the
-balls it needed. The proposal is the needed count at the chosen percentile of the seeds, times a
-margin that falls from --margin-first on level 1 to --margin-last on level 20, rounded up.
+For every level and seeds 1..N the bot plays a copy of the level with a generous ball supply. A
+seed it wins is then searched down to the smallest supply it still wins with: the balls it needed
+(plus badges it catches on the way count, but only once it has reached them). The proposal is the
+needed count at the chosen percentile of the seeds, times a margin that falls from --margin-first on
+level 1 to --margin-last on level 20, rounded up, plus a few spare balls (--extra-first falling to
+--extra-last): the bot aims perfectly, a new player does not. Where plus badges pay back most of
+the shots, the count is at least --shots-floor of the shots the bot fired, so a player who misses
+the badges is not out at once.
 
     tools/tune-balls.py --binary build-tune/hexpop [--levels 1-20] [--seeds 5] [--write]
 
@@ -39,16 +43,33 @@ def current_balls(level):
 
 def play(binary, level, seed, supply, scratch):
     source = (LEVELS / f"Level{level}.xml").read_text()
-    path = Path(scratch) / f"Level{level}-seed{seed}.xml"
+    path = Path(scratch) / f"Level{level}-seed{seed}-{supply}.xml"
     path.write_text(re.sub(r"<TotalBalls>\d+</TotalBalls>", f"<TotalBalls>{supply}</TotalBalls>", source))
     out = subprocess.run([binary, "sim", "--level-file", str(path), "--seed", str(seed), "--bot", "greedy",
                           "--continue", "decline", "--max-seconds", "3000"],
                          capture_output=True, text=True, check=False)
     if out.returncode != 0:
         return {"result": "error", "message": out.stderr.strip()}
-    result = json.loads(out.stdout)
-    result["needed"] = supply - result["balls_left"] if result["result"] == "win" else None
-    return result
+    return json.loads(out.stdout)
+
+
+def least_supply(binary, level, seed, supply, scratch):
+    """The smallest supply the bot wins this seed with, or None when even `supply` loses."""
+    first = play(binary, level, seed, supply, scratch)
+    if first["result"] != "win":
+        return first | {"needed": None}
+    wins = lambda balls: play(binary, level, seed, balls, scratch)["result"] == "win"
+    high = supply - first["balls_left"]
+    if high < 1 or not wins(high):
+        high = supply
+    low = 0  # loses
+    while high - low > 1:
+        middle = (low + high) // 2
+        if wins(middle):
+            high = middle
+        else:
+            low = middle
+    return first | {"needed": high}
 
 
 def margin(level, first, last, levels=20):
@@ -90,6 +111,9 @@ def main():
     parser.add_argument("--percentile", type=float, default=0.8, help="share of seeds the count covers")
     parser.add_argument("--margin-first", type=float, default=1.25)
     parser.add_argument("--margin-last", type=float, default=1.1)
+    parser.add_argument("--extra-first", type=float, default=4)
+    parser.add_argument("--extra-last", type=float, default=1)
+    parser.add_argument("--shots-floor", type=float, default=0.6)
     parser.add_argument("--write", action="store_true")
     args = parser.parse_args()
 
@@ -97,7 +121,7 @@ def main():
     jobs = [(level, seed) for level in levels for seed in range(1, args.seeds + 1)]
     with tempfile.TemporaryDirectory() as scratch, \
             concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
-        results = dict(zip(jobs, pool.map(lambda j: play(args.binary, j[0], j[1], args.supply, scratch), jobs)))
+        results = dict(zip(jobs, pool.map(lambda j: least_supply(args.binary, j[0], j[1], args.supply, scratch), jobs)))
 
     print(f"{'level':>5} {'now':>5} {'wins':>6} {'needed per seed':<28} {'margin':>6} {'proposed':>8}")
     proposals = {}
@@ -119,7 +143,10 @@ def main():
         base = percentile(covered, args.percentile)
         if math.isinf(base):
             base = max(needed)
-        proposals[level] = math.ceil(base * m)
+        shots = percentile([g["shots"] for g in games if g["needed"] is not None], args.percentile)
+        base = max(base, args.shots_floor * shots)
+        extra = round(margin(level, args.extra_first, args.extra_last))
+        proposals[level] = math.ceil(base * m) + extra
         print(f"{level:>5} {now:>5} {len(needed):>3}/{len(games):<2} {shown:<28} {m:>6.2f} {proposals[level]:>8}")
     if args.write and proposals:
         write_layouts(proposals)
