@@ -187,7 +187,7 @@ r r r b b g b b r r r
 g g r b b g b b r g g
  g b r r . . r r b g
 . . b b . . . b b . .
-""", ratio=2.0),
+""", ratio=2.0, balls=16),
     Level(2, "Heart", "A heart in red with an orange rim and blue sparkles; the notch splits it in two.", 11, """
 . o o b . . . b o o .
  o r r b . . b r r o
@@ -196,7 +196,7 @@ b r o o r . r o o r b
 . o r b b o b b r o .
  . o r r o o r r o .
 . . . b b r b b . . .
-""", ratio=2.0),
+""", ratio=2.0, balls=19),
     Level(3, "Butterfly", "Two wings on a slim body; the lower wing tips hang from the upper ones and drop.", 11, """
 p p p . . g . . p p p
  p c c p g g p c c p
@@ -205,7 +205,7 @@ c c p p . g . p p c c
 . c g . . p . . g c .
  p p . . c c . . p p
 . p . . . c . . . p .
-""", ratio=2.0),
+""", ratio=2.0, balls=14),
     Level(4, "Twin Lanterns", "Two lanterns hang from one-bubble necks: pop a neck and the whole lantern falls.", 11, """
 b b r r o o o r r b b
  b r r g o o g r r b
@@ -215,7 +215,7 @@ b b r r o o o r r b b
  b b r r . . r r b b
 . b r g . . . g r b .
  . g g . . . . g g .
-""", ratio=2.2),
+""", ratio=2.2, balls=14),
     Level(5, "Wind Chimes", "Five chimes of growing length hang from a bar; each neck frees a chime.", 11, """
 b b g g r r r g g b b
  b g g p r r p g g b
@@ -225,7 +225,7 @@ b b g g r r r g g b b
  . . . r . b . r . .
 . . . b . g . b . . .
  . . . . . g . . . .
-""", ratio=2.2),
+""", ratio=2.2, balls=17),
     Level(6, "Frost Diamond", "Ice teaching level: an ice diamond in the middle needs two pops, icy tips drop for free.", 11, """
 b b c c c O c c c b b
  b c c g O O g c c b
@@ -235,7 +235,7 @@ g g b g . O . g b g g
  . o c . . . . c o .
 . . o . . . . . o . .
  . . O . . . . O . .
-""", ratio=2.2),
+""", ratio=2.2, balls=18),
     Level(7, "Cavern", "A wide twelve-column cave: two pillars with hooked feet flank a stalactite on a one-bubble neck.", 12, """
 r r b b g g g g b b r r
  r b b o g o o g o b b
@@ -246,7 +246,7 @@ g g . . . b b . . . g g
 . b r r g . . g r r b .
  . b o o g . g o o b .
 . . . o b . . b o . . .
-""", ratio=2.2),
+""", ratio=2.2, balls=20),
     Level(8, "Vine Garden", "Vine teaching level: vines wrap the stems, so drop the flowers below them instead.", 11, """
 g g g b b b b b g g g
  g 1 g b o o b g 1 g
@@ -257,7 +257,7 @@ g g g b b b b b g g g
 . r r . b o b . r r .
  . . . b o o b . . .
 . . . . b b b . . . .
-""", legend={"1": ("vine", "g"), "2": ("vine", "o")}, ratio=2.2),
+""", legend={"1": ("vine", "g"), "2": ("vine", "o")}, ratio=2.2, balls=11),
     Level(9, "Frost and Ivy", "Ice and vine together: two arches, frozen keystones, ivy curtains at the sides.", 11, """
 c c 1 c b b b c 1 c c
  c 1 r R b b R r 1 c
@@ -269,7 +269,7 @@ c . . r b . b r . . c
  . . . b . . b . . .
 . . . g g . g g . . .
  . . . . g g . . . .
-""", legend={"1": ("vine", "c")}, ratio=2.3),
+""", legend={"1": ("vine", "c")}, ratio=2.3, balls=18),
     Level(10, "Bonus Bubbles", "Plus teaching level: gold badges add three balls when popped in a group.", 11, """
 r r b b g g g b b r r
  r 1 b g o o g b 1 r
@@ -281,7 +281,7 @@ g g o 2 b . b 2 o g g
  . b b . r r . b b .
 . . . . . g . . . . .
  . . . . g g . . . .
-""", legend={"1": ("plus", "r"), "2": ("plus", "g"), "3": ("plus", "r")}, balls=30),
+""", legend={"1": ("plus", "r"), "2": ("plus", "g"), "3": ("plus", "r")}, balls=13),
     Level(11, "The Tower", "The first tall board: 26 rows with the top out of sight; plus badges on the way up.", 11, """
 r r r b b b b b r r r
  r g g b o o b g g r
@@ -309,7 +309,7 @@ r r g o r b r o g r r
  . . b o g g o b . .
 . . . o o . o o . . .
  . . . g . . g . . .
-""", legend={"1": ("plus", "r"), "2": ("plus", "g")}, ratio=2.4),
+""", legend={"1": ("plus", "r"), "2": ("plus", "g")}, ratio=2.4, balls=25),
     Level(12, "Handle With Care", "Minus teaching level, five colours: minus badges sit on hanging bunches, drop them, don't pop them.", 11, """
 c c r r b b b r r c c
  c r r g b b g r r c
@@ -321,7 +321,7 @@ r c . . g . g . . c r
  r . . c g g c . . r
 1 . . . c . c . . . 1
  . . . . 1 1 . . . .
-""", legend={"1": ("minus", "o")}, ratio=2.4),
+""", legend={"1": ("minus", "o")}, ratio=2.4, balls=23),
     Level(13, "High Stakes", "Plus five and minus five: the big bonus hides in the middle, big penalties hang at the edges.", 11, """
 b b c c b b b c c b b
  b c c o b b o c c b
@@ -333,7 +333,7 @@ g g b o o 1 o o b g g
  . o g c o o c g o .
 . . o g . c . g o . .
  . . 2 . . . . 2 . .
-""", legend={"1": ("plus5", "b"), "2": ("minus5", "g"), "3": ("plus5", "o")}, ratio=2.5),
+""", legend={"1": ("plus5", "b"), "2": ("minus5", "g"), "3": ("plus5", "o")}, ratio=2.5, balls=33),
     Level(14, "Shimmer", "Warp teaching level: a ring of warps that change colour after every shot; wait for your colour.", 11, """
 b b o o c c c o o b b
  b o o W c c W o o b
@@ -345,7 +345,7 @@ o c g c W W W c g c o
  o o g c . . c g o o
 . o r r . . . r r o .
  . r r . . . . r r .
-""", ratio=2.5),
+""", ratio=2.5, balls=25),
     Level(15, "Crossroads", "A twelve-column cross of frozen and vined arms with a plus badge at its heart.", 12, """
 c c r r b b b b r r c c
  c r r 1 b g b 1 r r c
@@ -358,7 +358,7 @@ g g b C C b b C C b g g
 . b o o r b b r o o b .
  . o o r r . r r o o .
 . . r r . . . . r r . .
-""", legend={"1": ("vine", "b"), "2": ("plus", "c")}, ratio=2.5),
+""", legend={"1": ("vine", "b"), "2": ("plus", "c")}, ratio=2.5, balls=20),
     Level(16, "Mystery Bricks", "Magic brick teaching level: a brick wall whose bricks show their colour when a ball touches them.", 11, """
 r r r b b g b b r r r
  r b b g g g g b b r
@@ -371,7 +371,7 @@ g g c M r r r M c g g
 . g b . g . g . b g .
  . g . . g g . . g .
 . . . . . b . . . . .
-""", ratio=2.6),
+""", ratio=2.6, balls=23),
     Level(17, "Hanging Gardens", "Three terraces joined by narrow stems; ice, vines, warps and plus badges all return.", 11, """
 g g b b c c c b b g g
  g b b c r r c b b g
@@ -385,7 +385,7 @@ c c W . . o . . W c c
  . g g r r r r g g .
 . . . b r 2 r b . . .
  . . . b b b b . . .
-""", legend={"1": ("vine", "b"), "2": ("plus", "r")}, ratio=2.6),
+""", legend={"1": ("vine", "b"), "2": ("plus", "r")}, ratio=2.6, balls=19),
     Level(18, "Looking Glass", "Mirror teaching level: touch a mirror with any ball and it paints its neighbours that colour.", 11, """
 b b c c o o o c c b b
  b c c o X X o c c b
@@ -397,7 +397,7 @@ o o g X b . b X g o o
  o b b b . . b b b o
 . . b o . . . o b . .
  . . o o . . o o . .
-""", ratio=2.6),
+""", ratio=2.6, balls=27),
     Level(19, "Grand Mix", "Twelve columns, five colours and every variant so far, in a symmetric fan with hanging bells.", 12, """
 r r b b c c c c b b r r
  r b b 1 c W c 1 b b r
@@ -411,7 +411,7 @@ b b c c . M M . c c b b
  b r r . . . . . r r b
 . r o o . . . . o o r .
  . . o 3 . . . 3 o . .
-""", legend={"1": ("vine", "c"), "2": ("plus5", "g"), "3": ("minus", "o")}, ratio=2.6),
+""", legend={"1": ("vine", "c"), "2": ("plus5", "g"), "3": ("minus", "o")}, ratio=2.6, balls=31),
     Level(20, "Summit", "The finale and the only six-colour board: a 30-row climb through two narrow necks and every variant, with a +5 cache at the summit.", 11, """
 b b c c 1 1 1 c c b b
  b c c r g g r c c b
@@ -444,7 +444,7 @@ r r c . W o W . c r r
 . . . c c . c c . . .
  . . . 4 . . 4 . . .
 """, legend={"1": ("plus5", "g"), "2": ("vine", "r"), "3": ("minus", "g"), "4": ("plus", "c")},
-          ratio=2.5),
+          ratio=2.5, balls=51),
 ]
 
 

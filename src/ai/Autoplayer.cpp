@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "board/BubbleMatrixControllerHelper.h"
 #include "bubbles/BaseBubble.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/GameController.h"
+#include "platform/Log.h"
 #include "platform/Units.h"
 #include "platform/render/InputEvent.h"
 #include "progress/Utility.h"
@@ -51,6 +54,19 @@ struct PadFrame {
         return {(d.x * ey.y - d.y * ey.x) / det, (ex.x * d.y - ex.y * d.x) / det};
     }
 };
+
+/// The first row whose bubbles hang below the anchor line (the rows above it the cannon's colour
+/// choice does not see).
+int FirstRowBelow(const BubbleController& board, const BoardSnapshot& snapshot) {
+    const float line = board.AnchorLineWorldY();
+    for (int r = std::max(snapshot.AnchorRow(), 0); r < snapshot.Rows(); ++r) {
+        const Vec3 local =
+            BubbleMatrixControllerHelper::PositionForCell({static_cast<float>(r), 0.f}, board.Geometry());
+        const float y = board.spawnField ? board.spawnField->localToWorld(local).y : local.y;
+        if (y <= line) return r;
+    }
+    return snapshot.Rows();
+}
 
 }  // namespace
 
@@ -119,6 +135,7 @@ std::optional<BotView> Autoplayer::Look() {
 
     BotView view;
     view.board = BoardSnapshot::Capture(*board->Matrix);
+    view.board.SetVisibleRow(FirstRowBelow(*board, view.board));
     if (const BaseBubble* loaded = cannon->currentBall()) {
         view.loadedType = loaded->GetDataType();
         view.loaded = loaded->GetColor();
@@ -134,8 +151,12 @@ std::optional<BotView> Autoplayer::Look() {
     view.ballsLeft = game.CurrentBallCount;
     view.targetsLeft = game.TargetBallCount;
     view.reachable = [](float angle) { return ReachableAngle(angle); };
-    const BoardSnapshot snapshot = view.board;
-    view.predict = [p = *predictor, snapshot](float angle) { return p.Predict(angle, snapshot); };
+    view.predictOver = [p = *predictor](const BoardSnapshot& board) -> std::function<ShotPath(float)> {
+        return [p, board, obstacles = p.Obstacles(board)](float angle) {
+            return p.Predict(angle, board, obstacles);
+        };
+    };
+    view.predict = view.predictOver(view.board);
     return view;
 }
 
@@ -196,6 +217,11 @@ void Autoplayer::Decide() {
     point_ = *point;
     plannedAngle_ = ReachableAngle(decision.angle).value_or(decision.angle);
     lastPrediction_ = view->predict(plannedAngle_);
+    log::debug("autoplayer: ball " + std::to_string(static_cast<int>(view->loaded)) + " next " +
+               std::to_string(static_cast<int>(view->next)) + " aim " + std::to_string(plannedAngle_) +
+               " rests " + std::to_string(lastPrediction_->cell.row) + "," +
+               std::to_string(lastPrediction_->cell.column) + " value " + std::to_string(decision.score) +
+               " bubbles " + std::to_string(view->board.Count()));
     shotIndexBefore_ = CannonController::Instance->shotIndex;
     // The pointer comes onto the pad, presses, and drags in place so the aim shows.
     Feed(InputType::PointerMove, point_, false);

@@ -1,6 +1,7 @@
 #include "ai/BoardSnapshot.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/BubbleKinds.h"
 #include "board/BubbleMatrix.h"
@@ -124,8 +125,14 @@ std::vector<GridCell> BoardSnapshot::Unanchored() const {
 
 ShotOutcome BoardSnapshot::Place(GridCell cell, BubbleColor color) const {
     ShotOutcome out;
+    After(cell, color, out);
+    return out;
+}
+
+BoardSnapshot BoardSnapshot::After(GridCell cell, BubbleColor color, ShotOutcome& out) const {
+    out = ShotOutcome{};
     out.row = cell.row;
-    if (!Inside(cell.row, cell.column) || At(cell.row, cell.column).occupied) return out;
+    if (!Inside(cell.row, cell.column) || At(cell.row, cell.column).occupied) return *this;
     out.valid = true;
 
     BoardSnapshot after = *this;
@@ -138,7 +145,7 @@ ShotOutcome BoardSnapshot::Place(GridCell cell, BubbleColor color) const {
             else
                 ++out.otherNeighbours;
         }
-        return out;
+        return after;
     }
 
     out.pops = true;
@@ -157,8 +164,58 @@ ShotOutcome BoardSnapshot::Place(GridCell cell, BubbleColor color) const {
         ++out.dropped;
         out.ballsGained += BallsOf(dropped.type);
         if (BubbleKinds::IsTargetKind(dropped.type)) ++out.targetsFreed;
+        after.Clear(d.row, d.column);
     }
-    return out;
+    return after;
+}
+
+void BoardSnapshot::Reflect(GridCell cell, BubbleColor color) {
+    if (!Has(cell.row, cell.column) || At(cell.row, cell.column).type != BubbleType::Mirror) return;
+    std::vector<GridCell> mirrors{cell};
+    std::vector<GridCell> paint;
+    std::vector<char> seen(cells_.size(), 0);
+    seen[Index(cell.row, cell.column)] = 1;
+    for (std::size_t i = 0; i < mirrors.size(); ++i) {
+        paint.push_back(mirrors[i]);
+        for (const GridCell n : Neighbours(mirrors[i])) {
+            char& mark = seen[Index(n.row, n.column)];
+            if (mark) continue;
+            mark = 1;
+            const Cell& other = At(n.row, n.column);
+            if (BubbleKinds::IsTargetKind(other.type)) continue;
+            if (other.type == BubbleType::Color && other.color == color) continue;
+            if (other.type == BubbleType::Mirror)
+                mirrors.push_back(n);
+            else
+                paint.push_back(n);
+        }
+    }
+    for (const GridCell p : paint) {
+        Cell& target = cells_[Index(p.row, p.column)];
+        target.type = BubbleType::Color;
+        target.color = color;
+    }
+}
+
+int BoardSnapshot::Stranded() const {
+    // A board that still scrolls down brings its hidden rows into sight; only the anchor row stays up.
+    if (visibleRow_ > anchorRow_ + 1) return 0;
+    std::array<bool, 16> loadable{};
+    for (int r = std::max(visibleRow_, anchorRow_); r < rows_; ++r)
+        for (int c = 0; c < columns_ - (r & 1); ++c) {
+            const Cell& cell = At(r, c);
+            if (cell.occupied && BubbleKinds::IsColorKind(cell.type))
+                loadable[static_cast<std::size_t>(cell.color) & 15] = true;
+        }
+    int stranded = 0;
+    for (int r = std::max(anchorRow_, 0); r < std::min(visibleRow_, rows_); ++r)
+        for (int c = 0; c < columns_ - (r & 1); ++c) {
+            const Cell& cell = At(r, c);
+            if (cell.occupied && BubbleKinds::IsColorKind(cell.type) &&
+                !loadable[static_cast<std::size_t>(cell.color) & 15])
+                ++stranded;
+        }
+    return stranded;
 }
 
 }  // namespace hexpop

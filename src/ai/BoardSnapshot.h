@@ -69,6 +69,18 @@ public:
 
     /// A ball of `color` comes to rest in `cell`: what pops, what drops, how it hangs.
     ShotOutcome Place(GridCell cell, BubbleColor color) const;
+    /// The same, and the board it leaves: the burst and fallen bubbles gone, cracked shells plain.
+    BoardSnapshot After(GridCell cell, BubbleColor color, ShotOutcome& outcome) const;
+    /// A ball of `color` touches the mirror at `cell`: the mirror, its neighbours and the mirrors
+    /// joined to it take the ball's colour (targets and same-colour plain bubbles stay as they are).
+    void Reflect(GridCell cell, BubbleColor color);
+
+    /// Rows above this one hang above the anchor line: the cannon never loads their colours.
+    int VisibleRow() const { return visibleRow_; }
+    void SetVisibleRow(int row) { visibleRow_ = row; }
+    /// Colour bubbles above the line whose colour no bubble below the line shares: the cannon will
+    /// not load that colour again, so they can only go with a cluster that reaches below the line.
+    int Stranded() const;
 
 private:
     std::size_t Index(int row, int column) const {
@@ -79,6 +91,7 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     int anchorRow_ = 0;
+    int visibleRow_ = 0;
     std::vector<Cell> cells_;
 };
 

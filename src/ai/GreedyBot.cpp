@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -10,21 +11,43 @@ namespace {
 
 constexpr float kTie = 1e-4f;
 
+/// A ball the bot can plan with: a plain colour ball.
+bool Plannable(BubbleType type, BubbleColor color) {
+    return type == BubbleType::Color && color != BubbleColor::None;
+}
+
 }  // namespace
 
 float GreedyBot::Score(const BotView& view, const ShotPath& path, BubbleColor color) const {
+    BoardSnapshot after;
+    return Score(view.board, path, color, after);
+}
+
+float GreedyBot::Score(const BoardSnapshot& board, const ShotPath& path, BubbleColor color,
+                       BoardSnapshot& after) const {
     if (!path.valid) return weights.invalid;
-    const ShotOutcome out = view.board.Place(path.cell, color);
+    ShotOutcome out;
+    if (!path.hitsCeiling && board.Has(path.target.row, path.target.column) &&
+        board.At(path.target.row, path.target.column).type == BubbleType::Mirror) {
+        BoardSnapshot mirrored = board;
+        mirrored.Reflect(path.target, color);
+        after = mirrored.After(path.cell, color, out);
+    } else {
+        after = board.After(path.cell, color, out);
+    }
     if (!out.valid) return weights.invalid;
-    if (out.pops)
+    const float stranded = weights.stranded * static_cast<float>(after.Stranded());
+    if (out.pops) {
+        const float cleared = after.Count() == 0 ? weights.cleared : 0;
         return weights.pop + weights.popped * static_cast<float>(out.popped) +
                weights.dropped * static_cast<float>(out.dropped) +
                weights.target * static_cast<float>(out.targetsFreed) +
-               weights.ball * static_cast<float>(out.ballsGained);
-    const auto depth = static_cast<float>(out.row - view.board.AnchorRow());
+               weights.ball * static_cast<float>(out.ballsGained) + stranded + cleared;
+    }
+    const auto depth = static_cast<float>(out.row - board.AnchorRow());
     return weights.hang + weights.hangDepth * depth +
            weights.sameColour * static_cast<float>(out.sameNeighbours) +
-           weights.otherColour * static_cast<float>(out.otherNeighbours);
+           weights.otherColour * static_cast<float>(out.otherNeighbours) + stranded;
 }
 
 Decision GreedyBot::Decide(const BotView& view) {
@@ -43,21 +66,74 @@ Decision GreedyBot::Decide(const BotView& view) {
         if (score >= top - kTie) best.push_back({angle, swap, score});
     };
 
-    const bool trySwap =
-        view.maySwitch && view.hasNext && view.nextType == BubbleType::Color && view.next != view.loaded;
+    const bool nextPlannable = view.hasNext && Plannable(view.nextType, view.next);
+    const bool trySwap = view.maySwitch && nextPlannable && view.next != view.loaded;
     const int steps = static_cast<int>(std::floor(2 * view.rotationLimit / step + 1e-3f));
-    std::vector<std::pair<float, ShotPath>> paths;
+    std::vector<float> angles;
     for (int i = 0; i <= steps; ++i) {
         const float wanted = -view.rotationLimit + step * static_cast<float>(i);
         const std::optional<float> angle =
             view.reachable ? view.reachable(wanted) : std::optional<float>(wanted);
-        if (angle) paths.emplace_back(*angle, view.predict(*angle));
+        if (angle) angles.push_back(*angle);
     }
-    for (const auto& [angle, path] : paths)
-        consider(angle, false, Score(view, path, view.loaded));
-    if (trySwap)
-        for (const auto& [angle, path] : paths)
-            consider(angle, true, Score(view, path, view.next) + weights.switchCost);
+    std::vector<ShotPath> paths;
+    paths.reserve(angles.size());
+    for (const float angle : angles)
+        paths.push_back(view.predict(angle));
+
+    // The best value of one more shot of `color` over `board`; the same resting place (and mirror
+    // touched) leaves the same board, so each is looked at once.
+    const bool ahead = lookAhead && view.predictOver && view.ballsLeft != 1;
+    struct Memo {
+        bool swap;
+        GridCell cell;
+        GridCell mirror;
+        float value;
+    };
+    std::vector<Memo> memo;
+    auto followUp = [&](bool swap, const ShotPath& path, const BoardSnapshot& board, BubbleColor color) {
+        const GridCell mirror =
+            board.Has(path.target.row, path.target.column) &&
+                    board.At(path.target.row, path.target.column).type == BubbleType::Mirror &&
+                    !path.hitsCeiling
+                ? path.target
+                : GridCell{-1, -1};
+        for (const Memo& m : memo)
+            if (m.swap == swap && m.cell == path.cell && m.mirror == mirror) return m.value;
+        float value = 0;
+        if (board.Count() > 0) {
+            value = -1e30f;
+            const std::function<ShotPath(float)> predict = view.predictOver(board);
+            // Many aims come to rest in the same cell: each cell is scored once.
+            std::vector<std::pair<GridCell, GridCell>> scored;
+            BoardSnapshot after;
+            for (std::size_t i = 0; i < angles.size(); i += static_cast<std::size_t>(followUpStride)) {
+                const ShotPath next = predict(angles[i]);
+                const std::pair<GridCell, GridCell> key{next.valid ? next.cell : GridCell{-1, -1},
+                                                        next.target};
+                if (std::find(scored.begin(), scored.end(), key) != scored.end()) continue;
+                scored.push_back(key);
+                value = std::max(value, Score(board, next, color, after));
+            }
+        }
+        memo.push_back({swap, path.cell, mirror, value});
+        return value;
+    };
+    auto evaluate = [&](bool swap) {
+        const BubbleColor first = swap ? view.next : view.loaded;
+        const bool second = swap ? Plannable(view.loadedType, view.loaded) : nextPlannable;
+        const BubbleColor then = swap ? view.loaded : view.next;
+        for (std::size_t i = 0; i < angles.size(); ++i) {
+            BoardSnapshot after;
+            float score = Score(view.board, paths[i], first, after);
+            if (ahead && second && score > weights.invalid / 2)
+                score += weights.lookahead * followUp(swap, paths[i], after, then);
+            if (swap) score += weights.switchCost;
+            consider(angles[i], swap, score);
+        }
+    };
+    evaluate(false);
+    if (trySwap) evaluate(true);
     if (best.empty()) return {0, false, weights.invalid};
     // Equal aims side by side form a run; the middle of the longest run is the one that a small
     // error in the prediction is least likely to spoil. A draw settles equally long runs.

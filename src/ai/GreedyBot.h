@@ -1,7 +1,8 @@
 #pragma once
-// The one-shot-ahead player: tries every aim across the cannon's range with the loaded ball and, when
-// a switch is allowed, with the next one; predicts where each comes to rest and scores the board that
-// results. Ties go to its own seeded draw, so a seed replays the same game.
+// The two-shots-ahead player: tries every aim across the cannon's range with the loaded ball and,
+// when a switch is allowed, with the next one; predicts where each comes to rest, scores the board
+// that results, and adds the best follow-up with the other ball over that board. Ties go to its own
+// seeded draw, so a seed replays the same game.
 #include <cstdint>
 
 #include "ai/Strategy.h"
@@ -21,18 +22,26 @@ public:
         float hangDepth = -2;    ///< per row below the anchor row a hanging ball sits
         float sameColour = 4;    ///< per same-colour neighbour of a hanging ball (a pair to pop later)
         float otherColour = -2;  ///< per other neighbour it covers
+        float stranded = -40;    ///< per bubble whose colour the cannon will not load again
+        float cleared = 400;     ///< the shot empties the board
         float switchCost = -3;   ///< a switch spends time and a click
         float invalid = -1000;   ///< a path that comes to rest nowhere
+        float lookahead = 0.7f;  ///< the share of the follow-up shot's value
     };
 
     explicit GreedyBot(std::uint64_t seed = 1) : rng_(seed) {}
 
     Decision Decide(const BotView& view) override;
-    /// The value of one predicted shot of `color`.
+    /// The value of one predicted shot of `color` over the view's board.
     float Score(const BotView& view, const ShotPath& path, BubbleColor color) const;
+    /// The value of one predicted shot of `color` over `board`, and the board it leaves in `after`.
+    float Score(const BoardSnapshot& board, const ShotPath& path, BubbleColor color,
+                BoardSnapshot& after) const;
 
     Weights weights;
-    float step = 0.5f;  ///< degrees between candidate aims
+    float step = 0.5f;       ///< degrees between candidate aims
+    int followUpStride = 2;  ///< every how many candidate aims the follow-up shot tries
+    bool lookAhead = true;   ///< whether the next ball's best shot counts
 
 private:
     Random rng_;

@@ -13,14 +13,6 @@
 #include "shooter/CannonController.h"
 
 namespace hexpop {
-namespace {
-
-int LastColumn(int row, int columns) {
-    return row % 2 == 0 ? columns - 1 : columns - 2;
-}
-
-}  // namespace
-
 ShotPredictor::ShotPredictor(const BubbleController& board, Vec2 muzzle)
     : ballRadius(BaseBubble::kFlyingRadius), board_(board), muzzle_(muzzle) {
     const float far = 1e6f;
@@ -63,9 +55,8 @@ std::optional<ShotPredictor> ShotPredictor::ForScene() {
     return predictor;
 }
 
-std::optional<ShotPredictor::BubbleHit> ShotPredictor::FirstBubble(Vec2 from, Vec2 dir, float reach,
-                                                                   const BoardSnapshot& snapshot) const {
-    std::optional<BubbleHit> best;
+std::vector<ShotPredictor::Obstacle> ShotPredictor::Obstacles(const BoardSnapshot& snapshot) const {
+    std::vector<Obstacle> out;
     const BubbleMatrixGeometry& geometry = board_.Geometry();
     for (int r = std::max(snapshot.AnchorRow(), 0); r < snapshot.Rows(); ++r) {
         for (int c = 0; c < snapshot.Columns() - (r & 1); ++c) {
@@ -74,23 +65,37 @@ std::optional<ShotPredictor::BubbleHit> ShotPredictor::FirstBubble(Vec2 from, Ve
             const Vec2 local{static_cast<float>(r), static_cast<float>(c)};
             const Vec3 at = BubbleMatrixControllerHelper::PositionForCell(local, geometry);
             const Vec2 centre = (board_.spawnField ? board_.spawnField->localToWorld(at) : at).xy();
-            // The first touch of the swept circle: |from + t dir - centre| = the two radii.
-            const float touch = ballRadius + cell.radius;
-            const Vec2 m = from - centre;
-            const float b = Vec2::dot(m, dir);
-            const float q = m.lengthSquared() - touch * touch;
-            if (q > 0 && b > 0) continue;
-            const float disc = b * b - q;
-            if (disc < 0) continue;
-            const float t = std::max(0.f, -b - std::sqrt(disc));
-            if (t > reach || (best && best->distance <= t)) continue;
-            best = BubbleHit{t, {r, c}, centre};
+            out.push_back({centre, cell.radius, {r, c}});
         }
+    }
+    return out;
+}
+
+std::optional<ShotPredictor::BubbleHit> ShotPredictor::FirstBubble(
+    Vec2 from, Vec2 dir, float reach, const std::vector<Obstacle>& obstacles) const {
+    std::optional<BubbleHit> best;
+    for (const Obstacle& o : obstacles) {
+        // The first touch of the swept circle: |from + t dir - centre| = the two radii.
+        const float touch = ballRadius + o.radius;
+        const Vec2 m = from - o.centre;
+        const float b = Vec2::dot(m, dir);
+        const float q = m.lengthSquared() - touch * touch;
+        if (q > 0 && b > 0) continue;
+        const float disc = b * b - q;
+        if (disc < 0) continue;
+        const float t = std::max(0.f, -b - std::sqrt(disc));
+        if (t > reach || (best && best->distance <= t)) continue;
+        best = BubbleHit{t, o.cell, o.centre};
     }
     return best;
 }
 
 ShotPath ShotPredictor::Predict(float angle, const BoardSnapshot& snapshot) const {
+    return Predict(angle, snapshot, Obstacles(snapshot));
+}
+
+ShotPath ShotPredictor::Predict(float angle, const BoardSnapshot& snapshot,
+                                const std::vector<Obstacle>& obstacles) const {
     ShotPath path;
     const float theta = (angle + 90) * kDegToRad;
     Vec2 dir{std::cos(theta), std::sin(theta)};
@@ -108,7 +113,7 @@ ShotPath ShotPredictor::Predict(float angle, const BoardSnapshot& snapshot) cons
         const float top = dir.y > 0 ? (topY - at.y) / dir.y : 1e9f;
         wall = std::max(wall, 0.f);
         const float reach = std::min(wall, top);
-        if (const std::optional<BubbleHit> bubble = FirstBubble(at, dir, reach, snapshot)) {
+        if (const std::optional<BubbleHit> bubble = FirstBubble(at, dir, reach, obstacles)) {
             const Vec2 centre = at + dir * bubble->distance;
             path.points.push_back(centre);
             path.target = bubble->cell;
@@ -143,55 +148,12 @@ ShotPath ShotPredictor::Predict(float angle, const BoardSnapshot& snapshot) cons
     return path;
 }
 
-// The same steps as BubbleMatrixControllerHelper::CellForCollision2, on the snapshot's occupancy.
 GridCell ShotPredictor::SnapNextTo(GridCell target, Vec2 targetPos, Vec2 touch, const BoardSnapshot& snapshot,
                                    const BubbleMatrixGeometry& geometry) {
-    const int r = target.row;
-    const int c = target.column;
-    const auto& pattern = BubbleMatrixControllerHelper::PatternForRow(r);
-    const double theta = BubbleMatrixControllerHelper::DirectionAngle(targetPos, touch);
-    const int k = std::min(static_cast<int>(std::floor(theta / 60)), 5);
-
-    int R = r + pattern[static_cast<std::size_t>(k)].row;
-    int C = c + pattern[static_cast<std::size_t>(k)].column;
-    if (snapshot.Has(R, C)) {
-        bool found = false;
-        double best = 0;
-        for (int i = 0; i < 6; ++i) {
-            if (i == k) continue;
-            const int rr = r + pattern[static_cast<std::size_t>(i)].row;
-            const int cc = c + pattern[static_cast<std::size_t>(i)].column;
-            if (snapshot.Has(rr, cc)) continue;
-            double d = 60.0 * i - theta;
-            d -= 360.0 * std::floor(d / 360.0);
-            if (d > 180) d -= 360;
-            if (!found || d < best) {
-                found = true;
-                best = d;
-                R = rr;
-                C = cc;
-            }
-        }
-        if (!found) {
-            R = r;
-            C = c;
-        }
-    }
-    if (C > LastColumn(R, geometry.Columns)) {
-        int row = r + 1;
-        while (snapshot.Has(row, LastColumn(row, geometry.Columns)))
-            ++row;
-        R = row;
-        C = LastColumn(row, geometry.Columns);
-    }
-    if (C < 0) {
-        int row = r + 1;
-        while (snapshot.Has(row, 0))
-            ++row;
-        R = row;
-        C = 0;
-    }
-    return {R, C};
+    Vec2 cell = BubbleMatrixControllerHelper::SnapNextTo(
+        {static_cast<float>(target.row), static_cast<float>(target.column)}, targetPos, touch,
+        geometry.Columns, [&snapshot](int row, int column) { return snapshot.Has(row, column); });
+    return {static_cast<int>(cell.x), static_cast<int>(cell.y)};
 }
 
 }  // namespace hexpop

@@ -32,9 +32,21 @@ public:
     /// The predictor of the scene's board and cannon; empty while either is missing.
     static std::optional<ShotPredictor> ForScene();
 
+    /// A board bubble as the flying ball meets it: world centre and collider radius.
+    struct Obstacle {
+        Vec2 centre;
+        float radius;
+        GridCell cell;
+    };
+    /// The bubbles of `snapshot`, placed once so that many aims over the same board share them.
+    std::vector<Obstacle> Obstacles(const BoardSnapshot& snapshot) const;
+
     /// A ball fired at the cannon angle `angle` (degrees, 0 straight up, positive to the left) over
     /// the board `snapshot` (the board's current occupancy).
     ShotPath Predict(float angle, const BoardSnapshot& snapshot) const;
+    /// The same with the snapshot's bubbles already placed.
+    ShotPath Predict(float angle, const BoardSnapshot& snapshot,
+                     const std::vector<Obstacle>& obstacles) const;
 
     /// The cell next to the bubble at `target` (world `targetPos`) in which a ball touching it at
     /// `touch` comes to rest: the board's own snapping, over the snapshot's occupancy.
@@ -57,7 +69,7 @@ private:
     };
     /// The first board bubble a ball moving from `from` along `dir` touches within `reach`.
     std::optional<BubbleHit> FirstBubble(Vec2 from, Vec2 dir, float reach,
-                                         const BoardSnapshot& snapshot) const;
+                                         const std::vector<Obstacle>& obstacles) const;
 
     /// The face of a wall's (vertical) or the ceiling's collider that looks towards `inside`.
     static std::optional<float> Face(const Node* node, Vec2 inside, bool vertical);

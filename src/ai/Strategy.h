@@ -27,6 +27,8 @@ struct BotView {
     std::function<std::optional<float>(float)> reachable;
     /// Where a ball fired at a (reachable) angle comes to rest.
     std::function<ShotPath(float)> predict;
+    /// The same over another board, e.g. the one a planned shot leaves; empty when not known.
+    std::function<std::function<ShotPath(float)>(const BoardSnapshot&)> predictOver;
 };
 
 struct Decision {

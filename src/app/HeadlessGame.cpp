@@ -101,6 +101,7 @@ bool HeadlessGame::start(std::string& error) {
     });
     engine.scenes().load(GameScene::kName);
     engine.scenes().applyPending();
+    startTime_ = engine.time();
     if (!options_.bot.empty()) bot_ = std::make_unique<Autoplayer>(makeStrategy(options_.bot, options_.seed));
     engine.setInputHook([this] {
         if (bot_ && !finished()) bot_->update();
@@ -127,7 +128,7 @@ SimResult HeadlessGame::snapshot() const {
     r.level = options_.level;
     r.file = options_.levelFile.empty() ? LevelCatalogue::KeyForLevel(options_.level) + ".xml"
                                         : options_.levelFile;
-    r.simSeconds = app_.engine().time();
+    r.simSeconds = app_.engine().time() - startTime_;
     r.wallSeconds = wallSeconds_;
     GameController* flow = GameController::instance;
     if (flow && flow->hasGame()) {
@@ -155,7 +156,7 @@ SimResult HeadlessGame::snapshot() const {
 SimResult HeadlessGame::run(const std::function<void(const HeadlessGame&)>& onSecond) {
     auto begin = std::chrono::steady_clock::now();
     Engine& engine = app_.engine();
-    const double limit = options_.maxSeconds;
+    const double limit = startTime_ + options_.maxSeconds;
     while (!finished() && engine.time() < limit) {
         engine.runFrames(60);
         if (onSecond) onSecond(*this);

@@ -67,6 +67,7 @@ private:
     ScriptedContinueOffer* offer_ = nullptr;
     std::unique_ptr<Autoplayer> bot_;
     double wallSeconds_ = 0;
+    double startTime_ = 0;  ///< the engine's time when the level's scene was loaded
 };
 
 }  // namespace hexpop::app

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "app/WindowedDriver.h"
 #include "gameplay/GameScene.h"
+#include "levels/LevelCatalogue.h"
+#include "platform/Resources.h"
 #include "platform/render/Window.h"
 #include "progress/Global.h"
 #include "progress/PlayerSettings.h"
@@ -12,12 +15,15 @@
 namespace hexpop::app {
 namespace {
 
-// Until the level map exists, leaving a level goes straight on to the player's next level.
+// Until the level map exists, leaving a level goes straight on to the player's next level, or to the
+// last one shipped when the player is past it.
 class MapStandInScene : public Scene {
 public:
     MapStandInScene() : Scene("MapLevelUnLimit") {}
     void build() override {
-        if (DataController::Instance) Global::Level = DataController::Instance->Player.CurrentLevel;
+        int level = DataController::Instance ? DataController::Instance->Player.CurrentLevel : 1;
+        while (level > 1 && !Resources::shared().pathFor(LevelCatalogue::KeyForLevel(level))) --level;
+        Global::Level = std::max(level, 1);
         Engine::current()->scenes().load(GameScene::kName);
     }
 };

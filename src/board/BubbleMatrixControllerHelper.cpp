@@ -77,16 +77,22 @@ double BubbleMatrixControllerHelper::DirectionAngle(Vec2 from, Vec2 to) {
 Vec2 BubbleMatrixControllerHelper::CellForCollision2(const BaseBubble& shot, const BaseBubble& target,
                                                      const BubbleMatrix& matrix,
                                                      const BubbleMatrixGeometry& g) {
-    const int r = static_cast<int>(target.data.MatrixPosition.x);
-    const int c = static_cast<int>(target.data.MatrixPosition.y);
+    return SnapNextTo(target.data.MatrixPosition, target.position().xy(), shot.position().xy(), g.Columns,
+                      [&matrix](int row, int column) { return matrix.HasBubble(row, column); });
+}
+
+Vec2 BubbleMatrixControllerHelper::SnapNextTo(Vec2 targetCell, Vec2 targetPos, Vec2 shotPos, int columns,
+                                              const std::function<bool(int, int)>& occupied) {
+    const int r = static_cast<int>(targetCell.x);
+    const int c = static_cast<int>(targetCell.y);
     const auto& pattern = PatternForRow(r);
-    const double theta = DirectionAngle(target.position().xy(), shot.position().xy());
+    const double theta = DirectionAngle(targetPos, shotPos);
     // A tiny negative angle wraps to just under 360 and must stay in the last sector.
     const int k = std::min(static_cast<int>(std::floor(theta / 60)), 5);
 
     int R = r + pattern[k].row;
     int C = c + pattern[k].column;
-    if (matrix.HasBubble(R, C)) {
+    if (occupied(R, C)) {
         log::debug("joker");
         // Rank the free neighbours by signed angular distance: the smallest signed value wins,
         // which prefers turning clockwise past the occupied sector.
@@ -96,7 +102,7 @@ Vec2 BubbleMatrixControllerHelper::CellForCollision2(const BaseBubble& shot, con
             if (i == k) continue;
             const int rr = r + pattern[i].row;
             const int cc = c + pattern[i].column;
-            if (matrix.HasBubble(rr, cc)) continue;
+            if (occupied(rr, cc)) continue;
             double d = 60.0 * i - theta;
             d -= 360.0 * std::floor(d / 360.0);
             if (d > 180) d -= 360;
@@ -113,16 +119,16 @@ Vec2 BubbleMatrixControllerHelper::CellForCollision2(const BaseBubble& shot, con
         }
     }
 
-    if (C > LastColumn(R, g.Columns)) {
+    if (C > LastColumn(R, columns)) {
         int row = r + 1;
-        while (matrix.HasBubble(row, LastColumn(row, g.Columns)))
+        while (occupied(row, LastColumn(row, columns)))
             ++row;
         R = row;
-        C = LastColumn(row, g.Columns);
+        C = LastColumn(row, columns);
     }
     if (C < 0) {
         int row = r + 1;
-        while (matrix.HasBubble(row, 0))
+        while (occupied(row, 0))
             ++row;
         R = row;
         C = 0;

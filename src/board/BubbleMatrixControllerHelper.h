@@ -5,6 +5,7 @@
 // Cells are (row, column) carried as Vec2 x and y; row 0 is the top, odd rows hold one cell fewer
 // and sit half a cell to the right.
 #include <array>
+#include <functional>
 
 #include "board/BubbleMatrixGeometry.h"
 #include "platform/Math.h"
@@ -45,6 +46,10 @@ public:
     /// The free cell next to `target` in which a hanging shot comes to rest.
     static Vec2 CellForCollision2(const BaseBubble& shot, const BaseBubble& target,
                                   const BubbleMatrix& matrix, const BubbleMatrixGeometry& geometry);
+    /// The same rule over any occupancy (the autoplayer's predictions use a copy of the board):
+    /// the target's cell and centre, the shot's centre, the board's columns, and which cells are taken.
+    static Vec2 SnapNextTo(Vec2 targetCell, Vec2 targetPos, Vec2 shotPos, int columns,
+                           const std::function<bool(int row, int column)>& occupied);
 
     /// Degrees counter-clockwise from straight up (up 0, left 90, down 180, right 270) of the
     /// direction from `from` to `to`, in [0, 360).

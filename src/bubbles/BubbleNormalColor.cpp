@@ -137,6 +137,9 @@ void BubbleNormalColor::OnTargetCollision(BaseBubble* target) {
             DestroySelf();
             for (BaseBubble* b : explosive)
                 b->activeExplode(false);
+            // The explosion's own end re-arms the cannon again; this one makes sure a shot is never
+            // left unresolved, whatever the neighbour does.
+            ResetShot();
         });
     } else if (!mirrors.empty()) {
         MoveToCell(cellPosition, [this, mirrors] {

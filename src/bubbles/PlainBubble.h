@@ -5,6 +5,11 @@
 
 namespace hexpop {
 
+namespace standin {
+/// A shot handed to a kind without rules of its own hangs beside it, as beside any bubble.
+void HangShot(BaseBubble* shot);
+}  // namespace standin
+
 template <BubbleType Kind>
 class PlainBubble : public BaseBubble {
 public:
@@ -15,6 +20,7 @@ public:
         BaseBubble::SetUpData(std::move(newData), willReplaceExplosion);
         SetType(Kind);
     }
+    void OnHit(BaseBubble* hitTarget) override { standin::HangShot(hitTarget); }
 };
 
 }  // namespace hexpop

@@ -28,6 +28,8 @@ constexpr float kWallHigh = 20000;
 
 // Where the cannon's pivot sits in the camera's space: near the bottom of the portrait view.
 constexpr Vec3 kCannonPosition{0, -440, 0};
+// The barrel is 160 units long; its tip lies this far from the pivot, in world units.
+constexpr float kGuideStart = 0.22f;
 // Dropped bubbles land on the ground just above the bottom edge of the view.
 constexpr float kGroundY = -600;
 
@@ -98,6 +100,8 @@ void GameScene::buildCameraRig() {
     camera_->createChild<Node>("Anchor");
     cannon_ = camera_->createChild<CannonController>();
     cannon_->setLocalPosition(kCannonPosition);
+    // The guide line starts at the barrel's tip, not inside the cannon.
+    cannon_->guideStartPosOffset = kGuideStart;
     camera_->createChild<Node>("CharacterField")->setLocalPosition(kCannonPosition + Vec3{150, -40, 0});
     Node* ground = camera_->createChild<Node>("GroundBottom");
     ground->setLocalPosition({0, kGroundY, 0});
@@ -117,6 +121,7 @@ std::vector<SceneView> GameScene::views() const {
 void GameScene::handleInput(const InputEvent& event) {
     // The HUD's buttons and popups come first; a gesture it does not take goes to the aiming pad.
     if (gameUI_ && gameUI_->handleInput(event)) return;
+    if (switchControl_.HandleInput(event)) return;
     if (touchPad_) touchPad_->HandleInput(event);
 }
 

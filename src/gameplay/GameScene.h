@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "shooter/SwitchControl.h"
 
 namespace hexpop {
 
@@ -58,6 +59,7 @@ private:
     CannonController* cannon_ = nullptr;
     GameController* flow_ = nullptr;
     TouchPad* touchPad_ = nullptr;
+    SwitchControl switchControl_;
 };
 
 }  // namespace hexpop

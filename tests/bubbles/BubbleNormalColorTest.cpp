@@ -67,9 +67,10 @@ TEST_F(BubbleNormalColorTest, AnIronNeighbourDecidesTheBallsFate) {
     Play(Row0({4}, BubbleType::Iron));
     BaseBubble* ball = FireAtCell14();
     engine.runFor(1.5);
-    // The iron stand-in takes the ball and does nothing with it: it neither hangs nor pops.
+    // Until iron has rules of its own, the ball it takes hangs beside it as beside any bubble, and the
+    // shot is resolved (a ball left unresolved would stall the level).
     EXPECT_FALSE(ball->IsMoving);
-    EXPECT_FALSE(ball->IsHanging);
+    EXPECT_TRUE(ball->IsHanging);
     EXPECT_FALSE(ball->isKilled);
     EXPECT_EQ(ball->GetMatrixPos(), (Vec2{1, 4}));
     EXPECT_NEAR(ball->position().x, CellWorld(1, 4).x, 0.01);
