@@ -41,6 +41,14 @@ int BallsOf(BubbleType type) {
 
 }  // namespace
 
+template <typename Visit>
+void BoardSnapshot::ForEachNeighbour(GridCell cell, Visit&& visit) const {
+    for (const AdjacenceStep& step : BubbleMatrixControllerHelper::PatternForRow(cell.row)) {
+        const GridCell n{cell.row + step.row, cell.column + step.column};
+        if (Has(n.row, n.column)) visit(n);
+    }
+}
+
 BoardSnapshot::BoardSnapshot(int rows, int columns, int anchorRow)
     : rows_(rows),
       columns_(columns),
@@ -90,12 +98,12 @@ std::vector<GridCell> BoardSnapshot::Cluster(GridCell start, BubbleColor color) 
     std::vector<char> seen(cells_.size(), 0);
     if (Inside(start.row, start.column)) seen[Index(start.row, start.column)] = 1;
     for (std::size_t i = 0; i < result.size(); ++i) {
-        for (const GridCell n : Neighbours(result[i])) {
+        ForEachNeighbour(result[i], [&](GridCell n) {
             char& mark = seen[Index(n.row, n.column)];
-            if (mark || !JoinsCluster(At(n.row, n.column), color)) continue;
+            if (mark || !JoinsCluster(At(n.row, n.column), color)) return;
             mark = 1;
             result.push_back(n);
-        }
+        });
     }
     return result;
 }
@@ -110,12 +118,12 @@ std::vector<GridCell> BoardSnapshot::Unanchored() const {
                 frontier.push_back({anchorRow_, c});
             }
     for (std::size_t i = 0; i < frontier.size(); ++i)
-        for (const GridCell n : Neighbours(frontier[i])) {
+        ForEachNeighbour(frontier[i], [&](GridCell n) {
             char& mark = reached[Index(n.row, n.column)];
-            if (mark) continue;
+            if (mark) return;
             mark = 1;
             frontier.push_back(n);
-        }
+        });
     std::vector<GridCell> loose;
     for (int r = std::max(anchorRow_, 0); r < rows_; ++r)
         for (int c = 0; c < columns_ - (r & 1); ++c)

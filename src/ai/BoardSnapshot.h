@@ -83,6 +83,10 @@ public:
     int Stranded() const;
 
 private:
+    /// Calls `visit` with each occupied neighbour, without building a list.
+    template <typename Visit>
+    void ForEachNeighbour(GridCell cell, Visit&& visit) const;
+
     std::size_t Index(int row, int column) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(column);

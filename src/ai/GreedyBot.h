@@ -40,7 +40,7 @@ public:
 
     Weights weights;
     float step = 0.5f;       ///< degrees between candidate aims
-    int followUpStride = 2;  ///< every how many candidate aims the follow-up shot tries
+    int followUpStride = 4;  ///< every how many candidate aims the follow-up shot tries
     bool lookAhead = true;   ///< whether the next ball's best shot counts
 
 private:

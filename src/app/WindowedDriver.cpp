@@ -16,6 +16,8 @@
 namespace hexpop::app {
 namespace {
 
+constexpr double kFrameSeconds = 1.0 / 60;
+
 bool saveFrame(Window& window, const std::string& path) {
     SDL_Renderer* sdl = window.sdlRenderer();
     int w = window.pixelWidth(), h = window.pixelHeight();
@@ -99,7 +101,14 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
                 log::error("cannot save the frame to " + options.capturePath);
         }
         window.present();
-        if (!focused) SDL_Delay(50);
+        if (!focused) {
+            SDL_Delay(50);
+        } else {
+            // The simulation moves 60 times a second, so more pictures show nothing new; without
+            // vsync the loop would otherwise draw as fast as it can.
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        }
     }
     if (options.printStats)
         printStats(gaps, processCpuSeconds() - cpuBegin,

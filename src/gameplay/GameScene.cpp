@@ -67,6 +67,7 @@ void GameScene::build() {
     buildBoard();
     buildCameraRig();
     touchPad_ = createChild<TouchPad>();
+    touchPad_->mainCamera = camera_;
     hud_ = setup_.makeHud ? setup_.makeHud(*this) : nullptr;
     hudRoot_ = dynamic_cast<Node*>(hud_);
     gameUI_ = dynamic_cast<GameUI*>(hud_);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -35,23 +36,37 @@ double Clip::duration() const {
     return static_cast<double>(samples.size()) / channels / ClipLibrary::kSampleRate;
 }
 
+struct ClipLibrary::Effect {
+    std::function<synth::Buffer()> make;
+    std::optional<Clip> made;
+};
+
 struct ClipLibrary::Track {
     const MusicScore* score;
     std::optional<Clip> rendered;
 };
 
 ClipLibrary::ClipLibrary() {
-    const auto start = std::chrono::steady_clock::now();
-    double seconds = 0;
     for (auto recipes : {gameClipRecipes(), screenClipRecipes()})
-        for (const ClipRecipe& recipe : recipes) {
-            Clip& clip = effects_[recipe.name];
-            clip.samples = toPcm(recipe.make());
-            seconds += clip.duration();
-        }
-    synthesisSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (ClipRecipe& recipe : recipes)
+            effects_[recipe.name] = std::make_unique<Effect>(Effect{std::move(recipe.make), {}});
     for (const MusicScore& score : musicScores())
         music_[score.name] = std::make_unique<Track>(Track{&score, {}});
+}
+
+const Clip& ClipLibrary::effect(Effect& effect) const {
+    if (!effect.made) {
+        const auto start = std::chrono::steady_clock::now();
+        effect.made = Clip{1, toPcm(effect.make())};
+        synthesisSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return *effect.made;
+}
+
+void ClipLibrary::synthesizeAll() const {
+    double seconds = 0;
+    for (const auto& [name, e] : effects_)
+        seconds += effect(*e).duration();
     char line[160];
     std::snprintf(line, sizeof line, "audio: synthesized %zu clips (%.1f s of sound) in %.0f ms",
                   effects_.size(), seconds, synthesisSeconds_ * 1000);
@@ -69,14 +84,14 @@ bool ClipLibrary::isMusic(const std::string& name) const {
 }
 
 double ClipLibrary::duration(const std::string& name) const {
-    if (auto it = effects_.find(name); it != effects_.end()) return it->second.duration();
+    if (auto it = effects_.find(name); it != effects_.end()) return effect(*it->second).duration();
     if (auto it = music_.find(name); it != music_.end())
         return static_cast<double>(loopFrames(*it->second->score)) / kSampleRate;
     return 0;
 }
 
 const Clip& ClipLibrary::clip(const std::string& name) const {
-    if (auto it = effects_.find(name); it != effects_.end()) return it->second;
+    if (auto it = effects_.find(name); it != effects_.end()) return effect(*it->second);
     auto it = music_.find(name);
     if (it == music_.end()) throw std::out_of_range("no sound named \"" + name + "\"");
     Track& track = *it->second;
@@ -95,7 +110,7 @@ const Clip& ClipLibrary::clip(const std::string& name) const {
 
 std::vector<std::string> ClipLibrary::names() const {
     std::vector<std::string> all;
-    for (const auto& [name, clip] : effects_)
+    for (const auto& [name, e] : effects_)
         all.push_back(name);
     for (const auto& [name, track] : music_)
         all.push_back(name);

@@ -20,7 +20,8 @@ class ClipLibrary {
 public:
     static constexpr int kSampleRate = 44100;
 
-    /// Synthesizes every effect clip (a few tens of milliseconds) and logs what it cost.
+    /// Knows every clip; each effect is synthesized the first time it is asked for (about a
+    /// millisecond each), so start-up does not wait for sounds nobody has played yet.
     ClipLibrary();
     ~ClipLibrary();
     ClipLibrary(const ClipLibrary&) = delete;
@@ -41,14 +42,19 @@ public:
     /// Writes the clip as a 16-bit PCM WAV file; false (and a log line) when the file cannot be written.
     bool writeWav(const std::string& name, const std::filesystem::path& path) const;
 
-    /// Wall-clock seconds the effect clips took to synthesize.
+    /// Synthesizes every effect clip now (tests and measurements; play never needs it).
+    void synthesizeAll() const;
+    /// Wall-clock seconds the effect clips synthesized so far took.
     double synthesisSeconds() const { return synthesisSeconds_; }
 
 private:
-    std::map<std::string, Clip> effects_;
+    struct Effect;
+    const Clip& effect(Effect& effect) const;
+
+    std::map<std::string, std::unique_ptr<Effect>> effects_;
     struct Track;
     std::map<std::string, std::unique_ptr<Track>> music_;
-    double synthesisSeconds_ = 0;
+    mutable double synthesisSeconds_ = 0;
 };
 
 }  // namespace hexpop

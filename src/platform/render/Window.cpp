@@ -7,6 +7,17 @@
 namespace hexpop {
 namespace {
 
+// Without a graphics card the "accelerated" renderer is OpenGL emulated on the CPU, which costs far
+// more memory and time than SDL's own software renderer. HEXPOP_RENDERER=software|accelerated decides
+// by hand.
+bool preferSoftwareRenderer() {
+    if (const char* choice = SDL_getenv("HEXPOP_RENDERER")) return SDL_strcmp(choice, "software") == 0;
+    SDL_RWops* card = SDL_RWFromFile("/dev/dri/card0", "rb");
+    if (!card) card = SDL_RWFromFile("/dev/dri/card1", "rb");
+    if (card) SDL_RWclose(card);
+    return card == nullptr;
+}
+
 InputEvent signal(InputType type) {
     InputEvent e;
     e.type = type;
@@ -21,6 +32,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
+    const bool software = preferSoftwareRenderer();
+    // The software renderer then also draws into a plain window surface rather than an emulated one.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Smooth scaling for art drawn smaller or larger than its raster.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -33,7 +47,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     }
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
+    if (!software) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
     if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->sdlRenderer_) {
         log::error(std::string("could not create a renderer: ") + SDL_GetError());
