@@ -161,7 +161,8 @@ void GameUI::buildTopBar() {
     topBar->setAnchoredPosition({0, 0});
     auto* strip = topBar->createChild<Image>("Strip");
     strip->stretch(0, 0, 0, 0);
-    strip->setColor(Color::rgb(38, 22, 78, 0.78f));
+    // The board's top row hangs half a row above the bar's lower edge: a light strip lets it show.
+    strip->setColor(Color::rgb(38, 22, 78, 0.38f));
     auto* edge = topBar->createChild<Image>("Edge", "", Vec2{0, 4});
     edge->setAnchors({0, 0}, {1, 0});
     edge->setSizeDelta({0, 4});
