@@ -65,7 +65,9 @@ SDL_Texture* ArtCache::texture(const std::string& key, float pixelWidth, float p
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     if (surface) {
+        opaque = isOpaque(*surface);
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
@@ -74,9 +76,25 @@ SDL_Texture* ArtCache::texture(const std::string& key, float pixelWidth, float p
         sources_[key].reset();  // not tried again every frame
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A picture without any transparent pixel is copied rather than blended, which is much faster
+    // for the software renderer (a full-screen background is the biggest picture of a frame).
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     rasters_.emplace(id, Raster{texture, frame});
     return texture;
+}
+
+bool ArtCache::isOpaque(SDL_Surface& surface) {
+    if (!surface.format->Amask) return true;
+    if (SDL_MUSTLOCK(&surface)) return false;
+    const int bytes = surface.format->BytesPerPixel;
+    if (bytes != 4) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const Uint32*>(
+            static_cast<const void*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch));
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & surface.format->Amask) != surface.format->Amask) return false;
+    }
+    return true;
 }
 
 void ArtCache::evictOlderThan(std::uint64_t oldestFrameKept) {

@@ -12,6 +12,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
+struct SDL_Surface;
+
 namespace hexpop {
 
 /// The raster size to use for something `pixels` wide on screen: at least 1, at most 4096.
@@ -36,6 +38,7 @@ public:
     std::size_t rasterCount() const { return rasters_.size(); }
 
 private:
+    static bool isOpaque(SDL_Surface& surface);
     const std::optional<std::string>& source(const std::string& key);
 
     struct Raster {

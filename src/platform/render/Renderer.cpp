@@ -110,8 +110,14 @@ private:
             for (SDL_Vertex& x : v)
                 x.position = {x.position.x + dx, x.position.y + dy};
         }
+        // An opaque picture that is fading in or out must blend for the while.
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        const bool fading = mode == SDL_BLENDMODE_NONE && c.a < 255;
+        if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         const int indices[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(owner_.sdl_, texture, v, 4, indices, 6);
+        if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
 
     Renderer& owner_;
