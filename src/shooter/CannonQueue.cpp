@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bubbles/BaseBubble.h"
+#include "bubbles/BubbleArt.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/Game.h"
 #include "platform/Engine.h"
@@ -37,23 +38,7 @@ bool IsPlaying(const Game* game) {
 }
 
 std::string ColorName(BubbleColor color) {
-    switch (color) {
-        case BubbleColor::Red:
-            return "red";
-        case BubbleColor::Blue:
-            return "blue";
-        case BubbleColor::Orange:
-            return "orange";
-        case BubbleColor::Green:
-            return "green";
-        case BubbleColor::Cyan:
-            return "cyan";
-        case BubbleColor::Purple:
-            return "purple";
-        case BubbleColor::None:
-            break;
-    }
-    return "";
+    return color == BubbleColor::None ? std::string() : BubbleArt::ColorName(color);
 }
 
 std::string CarryName(const BaseBubble& ball) {
