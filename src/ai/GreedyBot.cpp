@@ -9,6 +9,8 @@
 namespace hexpop {
 namespace {
 
+constexpr int kCrowdedBoard = 150;
+
 constexpr float kTie = 1e-4f;
 
 /// A ball the bot can plan with: a plain colour ball.
@@ -107,7 +109,9 @@ Decision GreedyBot::Decide(const BotView& view) {
             // Many aims come to rest in the same cell: each cell is scored once.
             std::vector<std::pair<GridCell, GridCell>> scored;
             BoardSnapshot after;
-            for (std::size_t i = 0; i < angles.size(); i += static_cast<std::size_t>(followUpStride)) {
+            // A crowded board has more resting places to weigh per aim: its follow-up looks wider apart.
+            const int stride = board.Count() > kCrowdedBoard ? followUpStride * 3 / 2 : followUpStride;
+            for (std::size_t i = 0; i < angles.size(); i += static_cast<std::size_t>(stride)) {
                 const ShotPath next = predict(angles[i]);
                 const std::pair<GridCell, GridCell> key{next.valid ? next.cell : GridCell{-1, -1},
                                                         next.target};
