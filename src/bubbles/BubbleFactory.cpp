@@ -12,9 +12,9 @@
 #include "bubbles/BubbleMirror.h"
 #include "bubbles/BubblePlus5Color.h"
 #include "bubbles/BubblePlusColor.h"
-#include "bubbles/BubbleTargetColor.h"
 #include "bubbles/BubbleVineColor.h"
 #include "bubbles/BubbleWarp.h"
+#include "bubbles/CreatureTemplates.h"
 #include "bubbles/EffectCallback.h"
 #include "bubbles/FallingBall.h"
 #include "bubbles/StandInKinds.h"
@@ -82,6 +82,7 @@ std::unique_ptr<BaseBubble> WithBadge(const char* badgeArt) {
 }  // namespace
 
 std::unique_ptr<BaseBubble> Create(BubbleType type) {
+    if (auto creature = CreatureTemplates::Create(type)) return creature;
     const std::string colour = BubbleArt::ColorSprite(BubbleColor::Cyan);
     switch (type) {
         case BubbleType::Color:
@@ -114,8 +115,6 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleMagicBrick>(BubbleArt::MagicBrick);
         case BubbleType::Mirror:
             return Make<BubbleMirror>(BubbleArt::Mirror);
-        case BubbleType::ColorTarget:
-            return Make<BubbleTargetColor>(colour);
 
         case BubbleType::Ice:
             return Make<BubbleIce>(BubbleArt::IceShell);
@@ -154,12 +153,6 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::IceMagic:
             return Make<BubbleIceMagic>(BubbleArt::IceShell);
 
-        case BubbleType::Target:
-            return Make<BubbleTarget>(BubbleArt::TargetCreature);
-        case BubbleType::Target2:
-            return Make<BubbleTarget2>(BubbleArt::TargetCreature);
-        case BubbleType::JailDino:
-            return Make<BubbleJailDino>(BubbleArt::TargetCreature);
         case BubbleType::JellyDino:
             return Make<BubbleJellyDino>(BubbleArt::TargetCreature);
         case BubbleType::JellyDinoSupport:
@@ -185,6 +178,13 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BulletShuriken>(BubbleArt::Iron);
         case BubbleType::LightBullet:
             return Make<LightBullet>(BubbleArt::ColorSprite(BubbleColor::Cyan));
+
+        // Made by CreatureTemplates above.
+        case BubbleType::Target:
+        case BubbleType::Target2:
+        case BubbleType::ColorTarget:
+        case BubbleType::JailDino:
+            return nullptr;
 
         case BubbleType::BulletStart:
         case BubbleType::Magic:
@@ -232,6 +232,7 @@ void RegisterTemplates(ObjectPool& pool) {
         pool.registerTemplate(std::string(BubbleTypeName(type)),
                               [type]() -> std::unique_ptr<Node> { return Create(type); });
     }
+    CreatureTemplates::Register(pool);
     pool.registerTemplate(FallingBall::kTemplate, [] { return std::make_unique<FallingBall>(); });
     for (std::string_view name : kExplosionNames)
         pool.registerTemplate(std::string(name), [n = std::string(name)] { return CreateEffect(n); });

@@ -28,9 +28,6 @@ using BubbleSkull = PlainBubble<BubbleType::Skull>;
 using BubbleIceMagic = PlainBubble<BubbleType::IceMagic>;
 
 // Targets and multi-cell creatures.
-using BubbleTarget = PlainBubble<BubbleType::Target>;
-using BubbleTarget2 = PlainBubble<BubbleType::Target2>;
-using BubbleJailDino = PlainBubble<BubbleType::JailDino>;
 using BubbleJellyDino = PlainBubble<BubbleType::JellyDino>;
 using BubbleJellySupport = PlainBubble<BubbleType::JellyDinoSupport>;
 using BubblePlastic = PlainBubble<BubbleType::Plastic>;
