@@ -18,7 +18,8 @@ void BubbleJailDino::SetUpData(BaseBubbleData newData, bool willReplaceExplosion
 
 void BubbleJailDino::OnHit(BaseBubble* hitTarget) {
     // A pop next to the jail has already destroyed the ball: it must not come back on the board.
-    if (!hitTarget || hitTarget->isKilled || !IsHanging || hitTarget->GetDataType() < BubbleType::Color) return;
+    if (!hitTarget || hitTarget->isKilled || !IsHanging || hitTarget->GetDataType() < BubbleType::Color)
+        return;
     if (BubbleController* board = BubbleScene::Board())
         board->HangBubble(hitTarget, hitTarget->GetMatrixPos(), false);
     if (CannonController* cannon = BubbleScene::Cannon()) cannon->myResetShot();

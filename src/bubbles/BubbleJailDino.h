@@ -17,7 +17,8 @@ public:
     void SetUpData(BaseBubbleData newData, bool willReplaceExplosion) override;
     /// Hangs a live ball that landed next to it.
     void OnHit(BaseBubble* hitTarget) override;
-    void Kill(bool exploded, float delay, float dropForce, Node* dropFromObject, bool dropByChecking) override;
+    void Kill(bool exploded, float delay, float dropForce, Node* dropFromObject,
+              bool dropByChecking) override;
 
 private:
     RoutineHandle pulse_;

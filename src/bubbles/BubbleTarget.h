@@ -17,7 +17,8 @@ public:
     void SetUpData(BaseBubbleData newData, bool willReplaceExplosion) override;
     /// A flying ball (another physics layer, a kind from Color on) frees the target.
     void OnHit(BaseBubble* hitTarget) override;
-    void Kill(bool exploded, float delay, float dropForce, Node* dropFromObject, bool dropByChecking) override;
+    void Kill(bool exploded, float delay, float dropForce, Node* dropFromObject,
+              bool dropByChecking) override;
 
     /// Frees the target while its picture still shows.
     void OnHit();

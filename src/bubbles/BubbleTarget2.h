@@ -16,7 +16,8 @@ public:
     using BaseBubble::Kill;
     void SetUpData(BaseBubbleData newData, bool willReplaceExplosion) override;
     void OnHit(BaseBubble* hitTarget) override;
-    void Kill(bool exploded, float delay, float dropForce, Node* dropFromObject, bool dropByChecking) override;
+    void Kill(bool exploded, float delay, float dropForce, Node* dropFromObject,
+              bool dropByChecking) override;
 
     /// Frees the target while its picture still shows.
     void OnHit();

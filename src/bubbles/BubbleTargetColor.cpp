@@ -7,8 +7,8 @@ namespace hexpop {
 namespace {
 
 // The colour-blind symbol moves up into the bubble's top, above the creature's face.
-constexpr Vec3 kSymbolOffset{0, 13, 0};
-constexpr float kSymbolScale = 0.55f;
+constexpr Vec3 kSymbolOffset{0, 19, 0};
+constexpr float kSymbolScale = 0.5f;
 
 }  // namespace
 

@@ -16,7 +16,8 @@ public:
 
     using BaseBubble::Kill;
     void SetUpData(BaseBubbleData newData, bool willReplaceExplosion) override;
-    void Kill(bool exploded, float delay, float dropForce, Node* dropFromObject, bool dropByChecking) override;
+    void Kill(bool exploded, float delay, float dropForce, Node* dropFromObject,
+              bool dropByChecking) override;
     /// The colour bubble's colour, and the creature's skin of that colour.
     void SetColor(BubbleColor c) override;
 

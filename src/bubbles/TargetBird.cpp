@@ -31,7 +31,8 @@ void PulseIcon(Node& icon) {
 }  // namespace
 
 TargetBird::TargetBird() : Node(kTemplate) {
-    skeleton_ = createChild<CreatureSkin>("Skeleton", CreatureArt::Bird, Vec2{64, 56}, CreatureArt::DefaultSkin);
+    skeleton_ =
+        createChild<CreatureSkin>("Skeleton", CreatureArt::Bird, Vec2{64, 56}, CreatureArt::DefaultSkin);
     createChild<IncFlyingBird>();
 }
 

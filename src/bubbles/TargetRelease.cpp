@@ -77,7 +77,8 @@ void Free(BaseBubble& target, bool exploded, bool dropByChecking, bool withSound
     else
         Release(target, withSound, birdSkin);
     if (target.IsHanging && target.willGiveScore)
-        if (GameController* flow = BubbleScene::Flow()) flow->GainBubbleScore(1, exploded, target.position(), 0);
+        if (GameController* flow = BubbleScene::Flow())
+            flow->GainBubbleScore(1, exploded, target.position(), 0);
     if (target.onShotEffects) {
         target.onShotEffects->stop();
         target.onShotEffects->setActive(false);

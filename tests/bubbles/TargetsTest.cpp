@@ -130,8 +130,8 @@ TEST_F(TargetsTest, AColourTargetWearsTheSkinOfItsColour) {
     auto* colour = KindAt<BubbleTargetColor>(0, 4);
     ASSERT_NE(colour, nullptr);
     const std::pair<BubbleColor, const char*> skins[] = {
-        {BubbleColor::Blue, "blue"},   {BubbleColor::Orange, "yellow"}, {BubbleColor::Green, "green"},
-        {BubbleColor::Cyan, "cyan"},   {BubbleColor::Purple, "purple"}, {BubbleColor::Red, "red"},
+        {BubbleColor::Blue, "blue"}, {BubbleColor::Orange, "yellow"}, {BubbleColor::Green, "green"},
+        {BubbleColor::Cyan, "cyan"}, {BubbleColor::Purple, "purple"}, {BubbleColor::Red, "red"},
         {BubbleColor::None, "red"}};
     for (const auto& [c, skin] : skins) {
         colour->SetColor(c);
@@ -188,7 +188,8 @@ TEST_F(TargetsTest, TargetsFreedTogetherWinOnlyWithTheLastBird) {
     EXPECT_EQ(board->bubblesList.size(), 0u);
     EXPECT_EQ(pools->pool().spawnedCount(FallingBall::kTemplate), 0u);
     int lowest = 4;
-    while (game().TargetBallCount > 0 && engine.runUntil([&] { return game().TargetBallCount < lowest; }, 7.0)) {
+    while (game().TargetBallCount > 0 &&
+           engine.runUntil([&] { return game().TargetBallCount < lowest; }, 7.0)) {
         lowest = game().TargetBallCount;
         EXPECT_EQ(hud->targetFreed, 4 - lowest);
         if (lowest > 0) {
