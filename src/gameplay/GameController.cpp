@@ -237,19 +237,13 @@ Routine GameController::levelStart() {
     }
     willShowSaveMe = true;
     Level = Global::Level;
-    if (levelFilePath.empty()) {
-        levelData = LevelCatalogue::LoadForPlay(Level);
-        if (!levelData) {
-            failLevelLoad("Level " + std::to_string(Level) + " could not be loaded: " +
-                          LevelCatalogue::KeyForLevel(Level) + " is missing or unreadable.");
-            co_return;
-        }
-    } else {
-        levelData = XMLLevel::Load(levelFilePath);
-        if (!levelData) {
-            failLevelLoad("The level file " + levelFilePath + " is missing or is not a level file.");
-            co_return;
-        }
+    LevelForPlay reading =
+        levelFilePath.empty() ? LevelCatalogue::LoadForPlay(Level) : LevelForPlay::FromFile(levelFilePath);
+    levelData = std::move(reading.level);
+    if (!levelData) {
+        const std::string name = levelFilePath.empty() ? "Level " + std::to_string(Level) : levelFilePath;
+        failLevelLoad(name + " could not be loaded:\n" + reading.refusal());
+        co_return;
     }
     if (CameraGame) CameraGame->setLocalPosition(CameraGame->localPosition() + Vec3{0, 10000, 0});
     isAvailablePowerBall = false;
@@ -260,7 +254,13 @@ Routine GameController::levelStart() {
     co_await endOfFrame();
 
     Global::heightTopBarInGame = 72.0f;  // the HUD's canvas is laid out in design units
-    if (board()) board()->SetUpLevel(*levelData);
+    try {
+        if (board()) board()->SetUpLevel(*levelData);
+    } catch (const std::exception& e) {
+        // The attempt ends here, with the message, rather than as a level without a board.
+        failLevelLoad("Level " + std::to_string(Level) + " could not be set up: " + e.what());
+        co_return;
+    }
     if (DataController::Instance) {
         std::vector<int>& bullets = DataController::Instance->Player.SpecialBullets;
         std::fill(bullets.begin(), bullets.end(), 0);
@@ -277,6 +277,7 @@ Routine GameController::levelStart() {
 
 void GameController::failLevelLoad(const std::string& message) {
     log::error(message);
+    levelLoadFailure = message;
     if (gameUI) gameUI->ShowLevelLoadFailed(message);
     // The message stays for two seconds, then the player is back on the map.
     scheduler().delay(
@@ -354,6 +355,10 @@ void GameController::OnCameraArrived() {
         [this] {
             isMoveCameraDone = true;
             if (cannon()) cannon()->LockShoot(false);
+            // A board without bubbles, or a level without balls, ends by the usual rules at once.
+            const bool nothingToShoot = !IsBallAvailable();
+            const bool nothingToClear = board() && board()->bubblesList.empty();
+            if ((nothingToShoot || nothingToClear) && cannon()) cannon()->waitCheckCheckWinLose();
         },
         "unlockShoot");
 }
