@@ -66,7 +66,8 @@ int runCommandLine(int argc, char** argv) {
         ->check(checks::NonEmpty());
 
     auto* demo = app.add_subcommand("demo", "Headless demo for machines without a display");
-    for (CLI::App* sub : {sim, levels, check, shot, demo}) {
+    auto* analytics = app.add_subcommand("analytics", "Per-level table of the games recorded");
+    for (CLI::App* sub : {sim, levels, check, shot, demo, analytics}) {
         sub->add_option("--data-dir", common.dataDir, "Player data folder");
         sub->add_option("--assets", common.assets, "Shipped assets folder");
     }
@@ -89,6 +90,7 @@ int runCommandLine(int argc, char** argv) {
     if (sim->parsed()) return runSim(common, simOptions);
     if (shot->parsed()) return runShot(common, shotOptions);
     if (demo->parsed()) return runDemo(common);
+    if (analytics->parsed()) return runAnalytics(common);
     return runPlay(common, play);
 }
 

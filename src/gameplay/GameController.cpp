@@ -21,6 +21,7 @@
 #include "progress/PersistedKeys.h"
 #include "screens/GameHud.h"
 #include "services/GameSfxController.h"
+#include "services/RewardedVideo.h"
 #include "services/SoundController.h"
 #include "services/UISfxController.h"
 #include "shooter/CannonController.h"
@@ -296,7 +297,9 @@ void GameController::StartGame() {
     if (DataController::Instance) bestScore = ReadBestScore(DataController::Instance->Store(), Level);
     isMoveCameraDone = false;
     SetUpStage();
-    Analytics::Get().ResetInNewLevel();
+    if (DataController::Instance)
+        Global::data_collect_ev.ResetInNewLevel(DataController::Instance->Store(), now());
+    if (AdManager::Instance) AdManager::Instance->RetryLoadAllAds();
 }
 
 void GameController::SetUpStage() {
@@ -400,7 +403,7 @@ void GameController::EndGame(GameState state) {
         if (cannon()) cannon()->HideOnWin();
         playCharacter("win", false);
         numBallRemain = game_->CurrentBallCount;
-        Analytics::Get().LogLevelRecord(true);
+        SendLevelRecord(true);
         if (game_->CurrentBallCount > 0) {
             int remaining = game_->CurrentBallCount;
             scheduler().delay(
@@ -575,6 +578,12 @@ void GameController::BackToHome() {
 
 void GameController::loadScene(const std::string& name) {
     Engine::current()->scenes().load(name);
+}
+
+void GameController::SendLevelRecord(bool isWin) {
+    if (!DataController::Instance) return;
+    Global::data_collect_ev.logAnalyticsEvent(DataController::Instance->Store(), isWin, now(),
+                                              board() ? board()->totalBallDestroyed : 0);
 }
 
 void GameController::LogLevelFinishEvent(int actionCode) {

@@ -74,6 +74,8 @@ public:
     void showConfettiEffect();
     void showTextEffect(int index);
     void LogLevelFinishEvent(int actionCode);
+    /// The game is won, or its loss screen shows: the level's analytics record goes out.
+    void SendLevelRecord(bool isWin);
 
     hexpop::Game& Game() { return *game_; }
     bool hasGame() const { return game_.has_value(); }
