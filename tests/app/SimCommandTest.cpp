@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 
 #include "platform/TempFolder.h"
 
@@ -16,14 +16,16 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the real binary; stderr is dropped so only the JSON contract is compared.
-Outcome hexpop(const std::string& args) {
+// Runs the real binary; stderr is dropped so only the JSON contract is compared, unless `redirect`
+// asks for something else.
+Outcome hexpop(const std::string& args, const std::string& redirect = "2>/dev/null") {
     Outcome run;
-    std::string command = std::string(HEXPOP_BINARY) + " " + args + " 2>/dev/null";
+    std::string command = "env -u HEXPOP_LOG " + std::string(HEXPOP_BINARY) + " " + args + " " + redirect;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        run.out += buffer.data();
     int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -36,9 +38,10 @@ std::string withoutWallTime(const std::string& json) {
 TEST(SimCommand, PlaysALevelToAnEndAndPrintsTheContract) {
     Outcome run = hexpop("sim --level 1 --seed 3");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    for (const char* key : {"level", "file", "result", "score", "stars", "shots", "balls_left", "bubbles_start",
-                            "bubbles_left", "continues", "sim_seconds", "wall_seconds"})
-        EXPECT_NE(run.out.find(std::string("\"") + key + "\": "), std::string::npos) << key << " in " << run.out;
+    for (const char* key : {"level", "file", "result", "score", "stars", "shots", "balls_left",
+                            "bubbles_start", "bubbles_left", "continues", "sim_seconds", "wall_seconds"})
+        EXPECT_NE(run.out.find(std::string("\"") + key + "\": "), std::string::npos)
+            << key << " in " << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"re("result": "(win|lose)")re"))) << run.out;
     EXPECT_NE(run.out.find("\"bubbles_start\": 44"), std::string::npos) << run.out;
 }
@@ -68,6 +71,16 @@ TEST(SimCommand, ExitCodes) {
                           Case{"sim --level-file " + notALevel.string(), 1},
                           Case{"sim --level-file " + (folder / "missing.xml").string(), 1}})
         EXPECT_EQ(hexpop(c.args).exitCode, c.exitCode) << c.args;
+}
+
+TEST(SimCommand, TheTerminalHearsOnlyTheResultOrOneError) {
+    testing::TempFolder folder;
+    std::string data = " --data-dir " + (folder / "data").string();
+    EXPECT_EQ(hexpop("sim --level 1" + data, "2>&1 >/dev/null").out, "");
+    Outcome missing = hexpop("sim --level 999" + data, "2>&1 >/dev/null");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out,
+              "hexpop sim: Level 999 could not be loaded: Levels/Level999 is missing or unreadable.\n");
 }
 
 }  // namespace
