@@ -79,8 +79,81 @@ TEST(SimCommand, TheTerminalHearsOnlyTheResultOrOneError) {
     EXPECT_EQ(hexpop("sim --level 1" + data, "2>&1 >/dev/null").out, "");
     Outcome missing = hexpop("sim --level 999" + data, "2>&1 >/dev/null");
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.out,
-              "hexpop sim: Level 999 could not be loaded: Levels/Level999 is missing or unreadable.\n");
+    // One message, not the game's log line and the command's error both.
+    EXPECT_EQ(missing.out.rfind("hexpop sim: Level 999 could not be loaded", 0), 0u) << missing.out;
+    EXPECT_EQ(missing.out.find("Level 999", missing.out.find("Level 999") + 1), std::string::npos)
+        << missing.out;
+}
+
+std::string hostileLevel(const std::string& head, const std::string& tiles) {
+    return "<Level>" + head + "<Tiles>" + tiles + "</Tiles></Level>";
+}
+
+std::string tile(int row, int column) {
+    return "<Tile><ID>13</ID><Color>1</Color><X>" + std::to_string(row) + "</X><Y>" + std::to_string(column) +
+           "</Y></Tile>";
+}
+
+// A file that breaks a rule is refused before any board is built, with the checker's line.
+TEST(SimCommand, RefusesHostileLevelFiles) {
+    testing::TempFolder folder;
+    const std::string head = "<Rows>5</Rows><Columns>11</Columns><TotalBalls>10</TotalBalls>";
+    std::string manyOnOneCell;
+    for (int i = 0; i < 2000; ++i)
+        manyOnOneCell += tile(0, 0);
+    struct Case {
+        std::string name, text, line;
+    };
+    const Case cases[] = {
+        {"offgrid", hostileLevel(head, tile(0, 11)), "tile 1: cell (0, 11) is outside the grid"},
+        {"twice",
+         "<Level>" + head + "<Tiles>" + tile(0, 0) + "</Tiles><Tiles>" + tile(0, 40) + "</Tiles></Level>",
+         "Tiles is given more than once"},
+        {"bare", "<Level/>", "Rows is missing"},
+        {"negative", hostileLevel("<Rows>5</Rows><Columns>-4</Columns>", ""), "Columns -4 is out of range"},
+        {"huge", hostileLevel("<Rows>5</Rows><Columns>1000000</Columns>", ""),
+         "Columns 1000000 is out of range"},
+        {"balls", hostileLevel("<Rows>5</Rows><Columns>11</Columns><TotalBalls>2147483647</TotalBalls>", ""),
+         "TotalBalls 2147483647 is out of range"},
+        {"stacked", hostileLevel(head, manyOnOneCell), "tile 2: cell (0, 0) is listed twice (also tile 1)"},
+    };
+    for (const Case& c : cases) {
+        auto path = folder.write(c.name + ".xml", c.text);
+        std::string command = std::string(HEXPOP_BINARY) + " sim --level-file " + path.string() + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string all;
+        std::array<char, 4096> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe))
+            all += buffer.data();
+        int status = pclose(pipe);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << c.name << ": " << all;
+        EXPECT_NE(all.find(c.line), std::string::npos) << c.name << ": " << all;
+    }
+}
+
+// Nothing to shoot or nothing to clear still ends the level by the usual rules.
+TEST(SimCommand, LevelsWithoutBallsOrBubblesEnd) {
+    testing::TempFolder folder;
+    struct Case {
+        std::string head, tiles, args, result;
+    };
+    const Case cases[] = {
+        {"<Rows>5</Rows><Columns>11</Columns><TotalBalls>0</TotalBalls>", tile(0, 3), "--continue decline",
+         "lose"},
+        {"<Rows>5</Rows><Columns>11</Columns><TotalBalls>0</TotalBalls>", tile(0, 3), "--continue accept",
+         "win"},
+        {"<Rows>5</Rows><Columns>11</Columns><TotalBalls>10</TotalBalls>", "", "", "win"},
+        {"<Rows>5</Rows><Columns>11</Columns><TotalBalls>0</TotalBalls>", "", "", "win"},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        auto path = folder.write("Level" + std::to_string(++i) + ".xml", hostileLevel(c.head, c.tiles));
+        Outcome run = hexpop("sim --max-seconds 120 --level-file " + path.string() + " " + c.args);
+        EXPECT_EQ(run.exitCode, 0) << c.head << c.tiles;
+        EXPECT_NE(run.out.find("\"result\": \"" + c.result + "\""), std::string::npos)
+            << c.head << " " << run.out;
+    }
 }
 
 }  // namespace
