@@ -156,5 +156,20 @@ TEST(SimCommand, LevelsWithoutBallsOrBubblesEnd) {
     }
 }
 
+TEST(AnalyticsCommand, SummarisesTheGamesASimRecorded) {
+    testing::TempFolder data;
+    const std::string dir = " --data-dir " + data.path().string();
+    ASSERT_EQ(hexpop("sim --level 1 --seed 3" + dir).exitCode, 0);
+    ASSERT_EQ(hexpop("sim --level 1 --seed 4" + dir).exitCode, 0);
+    Outcome table = hexpop("analytics" + dir);
+    ASSERT_EQ(table.exitCode, 0) << table.out;
+    EXPECT_NE(table.out.find("mean shots"), std::string::npos) << table.out;
+    EXPECT_TRUE(std::regex_search(table.out, std::regex(R"(\n +1 +2 +[0-2] +[0-2] +[0-9]+\.[0-9] )")))
+        << table.out;
+    Outcome empty = hexpop("analytics --data-dir " + (data.path() / "fresh").string());
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_NE(empty.out.find("No games recorded yet"), std::string::npos) << empty.out;
+}
+
 }  // namespace
 }  // namespace hexpop
