@@ -38,8 +38,9 @@ std::string withoutWallTime(const std::string& json) {
 TEST(SimCommand, PlaysALevelToAnEndAndPrintsTheContract) {
     Outcome run = hexpop("sim --level 1 --seed 3");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    for (const char* key : {"level", "file", "result", "score", "stars", "shots", "balls_left",
-                            "bubbles_start", "bubbles_left", "continues", "sim_seconds", "wall_seconds"})
+    for (const char* key :
+         {"level", "file", "result", "score", "stars", "shots", "balls_left", "bubbles_start", "bubbles_left",
+          "continues", "targets_total", "targets_left", "sim_seconds", "wall_seconds"})
         EXPECT_NE(run.out.find(std::string("\"") + key + "\": "), std::string::npos)
             << key << " in " << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"re("result": "(win|lose)")re"))) << run.out;
@@ -57,6 +58,32 @@ TEST(SimCommand, DecliningTheContinueEndsAtTheFirstLoss) {
     Outcome run = hexpop("sim --level 1 --seed 1 --bot random --continue decline");
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("\"continues\": 0"), std::string::npos) << run.out;
+}
+
+TEST(SimCommand, ATargetLevelReportsItsTargetsAndIsWonByFreeingThem) {
+    testing::TempFolder folder;
+    // Two rows of colours holding a target, a colour target and a shell target.
+    std::string tiles;
+    auto tile = [&tiles](int id, int color, int row, int column) {
+        tiles += "<Tile><ID>" + std::to_string(id) + "</ID><Color>" + std::to_string(color) + "</Color><X>" +
+                 std::to_string(row) + "</X><Y>" + std::to_string(column) + "</Y></Tile>";
+    };
+    for (int c = 0; c < 11; ++c)
+        tile(13, 1 + (c / 2) % 3, 0, c);
+    for (int c = 0; c < 10; ++c)
+        tile(13, 1 + ((c + 1) / 2) % 3, 1, c);
+    tile(0, 0, 2, 2);
+    tile(25, 2, 2, 5);
+    tile(24, 0, 2, 8);
+    auto level = folder.write("targets.xml",
+                              "<?xml version=\"1.0\" encoding=\"utf-8\"?><Level><Rows>6</Rows>"
+                              "<Columns>11</Columns><TotalBalls>40</TotalBalls><Tiles>" +
+                                  tiles + "</Tiles></Level>");
+    Outcome run = hexpop("sim --seed 2 --level-file " + level.string());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("\"result\": \"win\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"targets_total\": 3"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"targets_left\": 0"), std::string::npos) << run.out;
 }
 
 TEST(SimCommand, ExitCodes) {
