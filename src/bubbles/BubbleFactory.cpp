@@ -5,13 +5,20 @@
 
 #include "board/ExplosionType.h"
 #include "bubbles/BubbleArt.h"
+#include "bubbles/BubbleBombH.h"
+#include "bubbles/BubbleFire.h"
 #include "bubbles/BubbleIceColor.h"
+#include "bubbles/BubbleIceMagic.h"
+#include "bubbles/BubbleLightning.h"
 #include "bubbles/BubbleMagicBrick.h"
 #include "bubbles/BubbleMinusColor.h"
 #include "bubbles/BubbleMinusColor5.h"
 #include "bubbles/BubbleMirror.h"
+#include "bubbles/BubblePlus3.h"
 #include "bubbles/BubblePlus5Color.h"
 #include "bubbles/BubblePlusColor.h"
+#include "bubbles/BubbleRainbowFlower.h"
+#include "bubbles/BubbleSkull.h"
 #include "bubbles/BubbleTargetColor.h"
 #include "bubbles/BubbleVineColor.h"
 #include "bubbles/BubbleWarp.h"
@@ -24,6 +31,8 @@
 #include "bubbles/EffectCallback.h"
 #include "bubbles/FallingBall.h"
 #include "bubbles/LightBullet.h"
+#include "bubbles/PowerArt.h"
+#include "bubbles/PowerEffects.h"
 #include "bubbles/StandInKinds.h"
 #include "platform/ObjectPool.h"
 #include "platform/render/ParticlePresets.h"
@@ -34,6 +43,7 @@ namespace {
 constexpr Vec2 kCell{60, 60};
 constexpr Vec2 kBadge{28, 28};
 constexpr float kEffectLife = 1.0f;
+constexpr int kBigBombRange = 2;  ///< the BombH3 template's blast radius
 
 constexpr std::array<std::string_view, 8> kExplosionNames = {
     ExplosionType::Normal, ExplosionType::Flower,     ExplosionType::Bomb,  ExplosionType::Rainbow,
@@ -146,20 +156,25 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleMine>(BubbleArt::Iron);
 
         case BubbleType::Fire:
-            return Make<BubbleFire>(BubbleArt::ColorSprite(BubbleColor::Orange));
+            return Make<BubbleFire>(PowerArt::Fire);
         case BubbleType::Lightning:
-            return Make<BubbleLightning>(BubbleArt::ColorSprite(BubbleColor::Blue));
+            return Make<BubbleLightning>(PowerArt::Lightning);
         case BubbleType::BombH:
-        case BubbleType::BombH3:
-            return Make<BubbleBombH>(BubbleArt::ColorSprite(BubbleColor::Orange));
+            return Make<BubbleBombH>(PowerArt::Bomb);
+        case BubbleType::BombH3: {
+            auto bomb = std::make_unique<BubbleBombH>("BombH3");
+            bomb->Avatar->setArtKey(PowerArt::BigBomb);
+            bomb->range = kBigBombRange;
+            return bomb;
+        }
         case BubbleType::Plus3:
-            return Make<BubblePlus3>(BubbleArt::ColorSprite(BubbleColor::Green));
+            return Make<BubblePlus3>(PowerArt::Plus3);
         case BubbleType::RainbowFlower:
-            return Make<BubbleRainbowFlower>(BubbleArt::MagicBrick);
+            return Make<BubbleRainbowFlower>(PowerArt::RainbowFlower);
         case BubbleType::Skull:
-            return Make<BubbleSkull>(BubbleArt::ColorSprite(BubbleColor::Purple));
+            return Make<BubbleSkull>(PowerArt::Skull);
         case BubbleType::IceMagic:
-            return Make<BubbleIceMagic>(BubbleArt::IceShell);
+            return Make<BubbleIceMagic>(PowerArt::IceMagic);
 
         case BubbleType::Target:
             return Make<BubbleTarget>(BubbleArt::TargetCreature);
@@ -221,6 +236,7 @@ void RegisterParticlePresets() {
                              Burst(1, {0, 0}, {50, 60}, 0.25f, white.withAlpha(0.8f), clear));
         ParticlePresets::add(SparksPreset(name), Burst(14, {180, 420}, {8, 16}, 0.55f, white, clear));
     }
+    PowerEffects::RegisterPresets();
     ParticlePresets::add(FallingBall::kSplashTemplate, Burst(1, {0, 0}, {40, 50}, 0.3f, white, clear));
     ParticlePresets::add(SparksPreset(FallingBall::kSplashTemplate), [] {
         ParticleSettings s = Burst(10, {150, 320}, {8, 14}, 0.6f, Color::white(), Color::clear());
@@ -245,6 +261,7 @@ void RegisterTemplates(ObjectPool& pool) {
     pool.registerTemplate(FallingBall::kSplashTemplate,
                           [] { return CreateEffect(FallingBall::kSplashTemplate); });
     BulletEffects::RegisterTemplates(pool);
+    PowerEffects::RegisterTemplates(pool);
 }
 
 }  // namespace hexpop::BubbleFactory
