@@ -1,17 +1,13 @@
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "app/HeadlessGame.h"
 #include "progress/Global.h"
-#include "platform/Log.h"
 
 namespace hexpop::app {
 
 int runSim(const CommonOptions& common, const SimOptions& options) {
-    // The game's diagnostic lines would bury the result; HEXPOP_LOG=debug brings them back.
-    if (!std::getenv("HEXPOP_LOG")) log::setMinimumLevel(log::Level::Warning);
     std::string error;
     if (options.aiBalance) Global::isUsingAIBalance = true;
     auto app = AppContext::create(common, AudioMode::Silent, false, error);
