@@ -9,6 +9,7 @@
 #include "bubbles/BaseCharacter.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/ObjectPoolManager.h"
+#include "levels/AILevelManager.h"
 #include "levels/LevelCatalogue.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -249,6 +250,9 @@ Routine GameController::levelStart() {
     }
     if (CameraGame) CameraGame->setLocalPosition(CameraGame->localPosition() + Vec3{0, 10000, 0});
     isAvailablePowerBall = false;
+    if (Global::isUsingAIBalance && DataController::Instance)
+        levelData->TotalBalls = AILevelManager::checkBalancingLevel(DataController::Instance->Store(), Level,
+                                                                    levelData->TotalBalls, totalBallInLevel);
     int characterId = DataController::Instance ? DataController::Instance->Player.CharacterID : 0;
     game_.emplace(Level, GameMode::Normal, static_cast<hexpop::Character>(characterId),
                   levelData->TotalBalls);
@@ -390,6 +394,8 @@ void GameController::EndGame(GameState state) {
         gameUI->hideCoverBlackBG();
     }
     if (Level == 1 && board()) board()->resetLayerOrderSortAllBubble();
+    const int levelBefore = DataController::Instance ? DataController::Instance->Player.CurrentLevel : Level;
+    const int bubblesLeft = board() ? static_cast<int>(board()->bubblesList.size()) : 0;
     isGameRunning = false;
     game_->State = state;
     timePlayGame = static_cast<std::int64_t>((now() - timeStartGame) * 1000.0);
@@ -400,6 +406,12 @@ void GameController::EndGame(GameState state) {
         // The remaining balls are saved at once; the spray only shows them being scored.
         if (game_->CurrentBallCount > 0) GameScore += game_->CurrentBallCount * game_->ScoreRemain;
         SaveData();
+    }
+    if (Global::isUsingAIBalance && DataController::Instance)
+        AILevelManager::setParamLevelFinished(DataController::Instance->Store(), levelBefore,
+                                              state == GameState::Win, true, totalBallInLevel, bubblesLeft,
+                                              totalBallForShoot, game_->CurrentBallCount);
+    if (state == GameState::Win) {
         isPlayerWin = 1;
         scheduler().stopAll(this);
         if (cannon()) cannon()->HideOnWin();
