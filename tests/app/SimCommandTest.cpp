@@ -16,10 +16,11 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the real binary; stderr is dropped so only the JSON contract is compared.
-Outcome hexpop(const std::string& args) {
+// Runs the real binary; stderr is dropped so only the JSON contract is compared, unless `redirect`
+// asks for something else.
+Outcome hexpop(const std::string& args, const std::string& redirect = "2>/dev/null") {
     Outcome run;
-    std::string command = std::string(HEXPOP_BINARY) + " " + args + " 2>/dev/null";
+    std::string command = "env -u HEXPOP_LOG " + std::string(HEXPOP_BINARY) + " " + args + " " + redirect;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
@@ -97,6 +98,18 @@ TEST(SimCommand, ExitCodes) {
                           Case{"sim --level-file " + notALevel.string(), 1},
                           Case{"sim --level-file " + (folder / "missing.xml").string(), 1}})
         EXPECT_EQ(hexpop(c.args).exitCode, c.exitCode) << c.args;
+}
+
+TEST(SimCommand, TheTerminalHearsOnlyTheResultOrOneError) {
+    testing::TempFolder folder;
+    std::string data = " --data-dir " + (folder / "data").string();
+    EXPECT_EQ(hexpop("sim --level 1" + data, "2>&1 >/dev/null").out, "");
+    Outcome missing = hexpop("sim --level 999" + data, "2>&1 >/dev/null");
+    EXPECT_EQ(missing.exitCode, 1);
+    // One message, not the game's log line and the command's error both.
+    EXPECT_EQ(missing.out.rfind("hexpop sim: Level 999 could not be loaded", 0), 0u) << missing.out;
+    EXPECT_EQ(missing.out.find("Level 999", missing.out.find("Level 999") + 1), std::string::npos)
+        << missing.out;
 }
 
 std::string hostileLevel(const std::string& head, const std::string& tiles) {
