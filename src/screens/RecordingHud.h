@@ -1,7 +1,8 @@
 #pragma once
 // A HUD that shows nothing and records every call, for tests and headless play. Popups that need an
 // answer keep their actions until a test answers them, or hand them to a ContinueOffer; the flying
-// plus/minus tokens arrive 1.01 s later as the real ones do.
+// plus/minus tokens arrive 1.01 s later as the real ones do. The power bar and the bag keep their
+// rules and timings, drawn by nothing.
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/Node.h"
 #include "screens/ContinueOffer.h"
 #include "screens/GameHud.h"
+#include "shooter/PowerBar.h"
 
 namespace hexpop {
 
@@ -21,7 +23,7 @@ public:
         bool isHighestScore;
     };
 
-    RecordingHud() : Node("Game UI") {}
+    RecordingHud() : Node("Game UI"), bar_(*this) {}
 
     /// Every call in order, as "Name(arg, arg)".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -39,7 +41,6 @@ public:
     int background = -1;
     std::vector<EndState> endStates;
     std::optional<std::string> loadFailure;
-    bool fullPowerBall = false;
 
     /// When set, continue offers go to it; otherwise they wait for acceptContinue/declineContinue.
     ContinueOffer* continueOffer = nullptr;
@@ -76,11 +77,12 @@ public:
     void hideBagMonkey() override;
     void UpdateCombo(float value) override;
     void showEffectFullPowerMonkey() override;
-    bool isFullPowerBallOfMonkey() const override { return fullPowerBall; }
+    bool isFullPowerBallOfMonkey() const override { return bar_.isFullPowerBallOfMonkey; }
     void showHandPowerBall(bool show) override;
     void showHandEffectClickBagOfMonkey(bool show) override;
     void hideBagOfMonkey() override;
     void updateValueSlots() override;
+    PowerBar* powerBar() override { return &bar_; }
     void ShowGameEndState(GameState state, int rating, int score, bool isHighestScore) override;
     void ShowSaveMe(float time, Action onSaveDone, Action onIgnore) override;
     void ShowConfirmPopup(const std::string& content, Action onConfirm) override;
@@ -103,6 +105,7 @@ private:
     Action onSaveDone_;
     Action onIgnore_;
     Action onConfirm_;
+    PowerBar bar_;
 };
 
 }  // namespace hexpop
