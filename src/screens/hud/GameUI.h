@@ -167,8 +167,6 @@ private:
     bool gestureToHud_ = false;
     std::unique_ptr<PowerBar> bar_;
     SpecialBulletInfoHelper bulletInfo_;
-    std::unique_ptr<HouseVideoService> videoService_;
-    std::unique_ptr<AdManager> ads_;
     std::vector<Label*> floatingTexts_;
     std::vector<Image*> tokens_;
     int tokensArrived_ = 0;
