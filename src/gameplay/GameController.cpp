@@ -276,7 +276,9 @@ Routine GameController::levelStart() {
 }
 
 void GameController::failLevelLoad(const std::string& message) {
-    log::error(message);
+    // The player reads the message in the HUD, and a headless command prints it as its own error;
+    // the log keeps it for diagnosis without saying it twice on the terminal.
+    log::info(message);
     levelLoadFailure = message;
     if (gameUI) gameUI->ShowLevelLoadFailed(message);
     // The message stays for two seconds, then the player is back on the map.

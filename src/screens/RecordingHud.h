@@ -1,8 +1,9 @@
 #pragma once
 // A HUD that shows nothing and records every call, for tests and headless play. Popups that need an
 // answer keep their actions until a test answers them, or hand them to a ContinueOffer; the flying
-// plus/minus tokens arrive 1.01 s later as the real ones do. The power bar and the bag keep their
-// rules and timings, drawn by nothing.
+// plus/minus tokens arrive 1.01 s later as the real ones do. Its "TopBar/Target" node sits where the
+// player's HUD has its target counter, so a freed creature's bird flies as long as in the window.
+// The power bar and the bag keep their rules and timings, drawn by nothing.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ public:
         bool isHighestScore;
     };
 
-    RecordingHud() : Node("Game UI"), bar_(*this) {}
+    RecordingHud();
 
     /// Every call in order, as "Name(arg, arg)".
     const std::vector<std::string>& calls() const { return calls_; }
