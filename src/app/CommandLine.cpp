@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/AuthoringCommandLine.h"
 #include "app/Commands.h"
 
 namespace hexpop::app {
@@ -58,11 +59,13 @@ int runCommandLine(int argc, char** argv) {
     }
 
     auto* demo = app.add_subcommand("demo", "Headless demo for machines without a display");
+    AuthoringCommandLine authoring(app, *levels, common);
 
     try {
         app.parse(argc, argv);
         if (sim->parsed() && simLevel->count() == 0 && simFile->count() == 0)
             throw CLI::RequiredError("--level or --level-file");
+        authoring.validate();
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
@@ -77,6 +80,7 @@ int runCommandLine(int argc, char** argv) {
     if (sim->parsed()) return runSim(common, simOptions);
     if (shot->parsed()) return runShot(common, shotOptions);
     if (demo->parsed()) return runDemo(common);
+    if (std::optional<int> status = authoring.run()) return *status;
     return runPlay(common, play);
 }
 

@@ -1,5 +1,6 @@
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,9 +19,12 @@ namespace hexpop::app {
 namespace {
 
 std::vector<std::string> workerArgs(const CommonOptions& common, const ForgeOptions& o) {
-    std::vector<std::string> args = {"levels", "forge", "--from", std::to_string(o.from), "--to",
-                                     std::to_string(o.to), "--seed", std::to_string(o.seed), "--seeds",
-                                     std::to_string(o.seeds), "--jobs", std::to_string(o.jobs)};
+    std::vector<std::string> args = {"levels",  "forge",
+                                     "--from",  std::to_string(o.from),
+                                     "--to",    std::to_string(o.to),
+                                     "--seed",  std::to_string(o.seed),
+                                     "--seeds", std::to_string(o.seeds),
+                                     "--jobs",  std::to_string(o.jobs)};
     if (!o.patterns.empty()) args.insert(args.end(), {"--patterns", o.patterns});
     if (!o.out.empty()) args.insert(args.end(), {"--out", o.out});
     if (!common.assets.empty()) args.insert(args.end(), {"--assets", common.assets});
@@ -36,8 +40,9 @@ int runWorker(const CommonOptions& common, const ForgeOptions& o) {
         return 1;
     }
     const std::filesystem::path root = Resources::shared().root();
-    const std::filesystem::path patternsFolder = o.patterns.empty() ? root / "Patterns" : o.patterns;
-    const std::filesystem::path outFolder = o.out.empty() ? root / "Levels" : o.out;
+    const std::filesystem::path patternsFolder =
+        o.patterns.empty() ? root / "Patterns" : std::filesystem::path(o.patterns);
+    const std::filesystem::path outFolder = o.out.empty() ? root / "Levels" : std::filesystem::path(o.out);
     auto patterns = ForgeBuilder::LoadPatterns(patternsFolder, error);
     if (!patterns) {
         std::fprintf(stderr, "hexpop levels forge: %s\n", error.c_str());
@@ -85,7 +90,8 @@ int runLevelsForge(const CommonOptions& common, const ForgeOptions& options) {
     }
     if (options.worker >= 0) return runWorker(common, options);
     if (!options.out.empty() && !std::filesystem::is_directory(options.out)) {
-        std::fprintf(stderr, "hexpop levels forge: the output folder %s does not exist\n", options.out.c_str());
+        std::fprintf(stderr, "hexpop levels forge: the output folder %s does not exist\n",
+                     options.out.c_str());
         return 1;
     }
 
@@ -110,8 +116,8 @@ int runLevelsForge(const CommonOptions& common, const ForgeOptions& options) {
 
     std::printf("level\tok\tattempts\twins\tseeds\tballs\tbubbles\trows\tcolours\tshots\n");
     for (const auto& [level, r] : results) {
-        std::printf("%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.1f\n", level, r.ok ? "yes" : "no", r.attempts, r.wins,
-                    r.seeds, r.balls, r.bubbles, r.rows, r.colours, r.shots);
+        std::printf("%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.1f\n", level, r.ok ? "yes" : "no", r.attempts,
+                    r.wins, r.seeds, r.balls, r.bubbles, r.rows, r.colours, r.shots);
     }
     std::fprintf(stderr, "forged %zu of %d levels in %s; %d below the bar of %d wins in %d seeds\n",
                  results.size(), total, FormatDuration(progress.elapsedSeconds()).c_str(), failed,

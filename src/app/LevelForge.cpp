@@ -30,8 +30,8 @@ int colourCount(const XMLLevel& level) {
 
 std::string ForgeResult::ToLine() const {
     std::ostringstream out;
-    out << "forged\t" << level << '\t' << (ok ? 1 : 0) << '\t' << attempts << '\t' << wins << '\t' << seeds << '\t'
-        << balls << '\t' << bubbles << '\t' << rows << '\t' << colours << '\t' << shots;
+    out << "forged\t" << level << '\t' << (ok ? 1 : 0) << '\t' << attempts << '\t' << wins << '\t' << seeds
+        << '\t' << balls << '\t' << bubbles << '\t' << rows << '\t' << colours << '\t' << shots;
     return out.str();
 }
 
@@ -64,11 +64,13 @@ ForgeResult LevelForge::Forge(int level) {
     best.seeds = seeds_;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         best.attempts = attempt + 1;
-        Random random(mix(mix(seed_) ^ (static_cast<std::uint64_t>(level) << 20) ^ static_cast<std::uint64_t>(attempt)));
+        Random random(mix(mix(seed_) ^ (static_cast<std::uint64_t>(level) << 20) ^
+                          static_cast<std::uint64_t>(attempt)));
         std::optional<XMLLevel> candidate = builder_.Build(plan, random);
         if (!candidate) break;
-        // A supply no level of this size needs, so the bot's own need shows.
-        candidate->TotalBalls = static_cast<int>(candidate->Tiles.size()) / 2 + 30;
+        // More than a fair level of this size needs, so the bot's own need shows; a candidate the bot
+        // cannot clear with it is too hard, and a game that goes round in circles ends soon.
+        candidate->TotalBalls = static_cast<int>(candidate->Tiles.size()) / 3 + 25;
         if (!candidate->Save(file)) break;
         std::vector<TrialGame> probe = PlayTrials(app_, level, file.string(), seeds_);
         std::vector<int> shots;

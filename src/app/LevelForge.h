@@ -16,14 +16,14 @@ namespace hexpop::app {
 struct ForgeResult {
     int level = 0;
     bool ok = false;
-    int attempts = 0;   ///< candidates built
-    int wins = 0;       ///< bot wins at the final TotalBalls
+    int attempts = 0;  ///< candidates built
+    int wins = 0;      ///< bot wins at the final TotalBalls
     int seeds = 0;
     int balls = 0;
     int bubbles = 0;
     int rows = 0;
     int colours = 0;
-    double shots = 0;   ///< mean shots of the won games
+    double shots = 0;  ///< mean shots of the won games
     std::optional<XMLLevel> document;
 
     /// One tab-separated line, and its reading back (without the document).

@@ -31,7 +31,8 @@ std::vector<TrialGame> PlayTrials(AppContext& app, int level, const std::string&
 }
 
 int Wins(const std::vector<TrialGame>& games) {
-    return static_cast<int>(std::count_if(games.begin(), games.end(), [](const TrialGame& g) { return g.won(); }));
+    return static_cast<int>(
+        std::count_if(games.begin(), games.end(), [](const TrialGame& g) { return g.won(); }));
 }
 
 }  // namespace hexpop::app

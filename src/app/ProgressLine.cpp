@@ -32,7 +32,9 @@ void ProgressLine::update(int done, const std::string& note) {
     if (!terminal_ && tenth == lastTenth_) return;
     lastTenth_ = tenth;
     const double elapsed = elapsedSeconds();
-    std::string eta = done > 0 && done < total_ ? ", about " + FormatDuration(elapsed / done * (total_ - done)) + " left" : "";
+    std::string eta = done > 0 && done < total_
+                          ? ", about " + FormatDuration(elapsed / done * (total_ - done)) + " left"
+                          : "";
     std::fprintf(stderr, "%s%s: %d/%d (%d%%)%s%s, %s%s", terminal_ ? "\r" : "", what_.c_str(), done, total_,
                  total_ > 0 ? done * 100 / total_ : 100, note.empty() ? "" : ", ", note.c_str(),
                  FormatDuration(elapsed).c_str(), eta.c_str());

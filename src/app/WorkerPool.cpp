@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 
-
 extern char** environ;
 
 namespace hexpop::app {

@@ -145,12 +145,17 @@ std::optional<XMLLevel> ForgeBuilder::Build(const ForgePlan& plan, Random& rando
     while (stack.Rows < plan.rows) {
         double pick = random.value() * totalWeight;
         std::size_t chosen = 0;
-        while (chosen + 1 < usable.size() && pick >= weights[chosen]) pick -= weights[chosen++];
+        while (chosen + 1 < usable.size() && pick >= weights[chosen])
+            pick -= weights[chosen++];
         XMLLevel pattern = usable[chosen]->level;
         const int shift = random.range(0, colours);
+        const bool seam = stack.Patterns > 0;
         for (XMLTile& t : pattern.Tiles) {
-            if (takesTileColour(t.ID) && t.Color >= 1 && t.Color <= 6)
+            if (takesTileColour(t.ID) && t.Color >= 1 && t.Color <= 6) {
                 t.Color = palette[(t.Color - 1 + shift) % colours];
+                const double repaint = seam && t.X == 0 ? plan.seamRepaint : plan.repaint;
+                if (random.value() < repaint) t.Color = palette[random.range(0, colours)];
+            }
             if (t.ID == static_cast<int>(BubbleType::Color) && !plan.variants.empty() &&
                 random.value() < plan.variantShare)
                 t.ID = plan.variants[random.range(0, static_cast<int>(plan.variants.size()))];
@@ -161,7 +166,8 @@ std::optional<XMLLevel> ForgeBuilder::Build(const ForgePlan& plan, Random& rando
     XMLLevel level = stack.ToLevel();
     std::vector<XMLTile> loose = Loose(level.Tiles, level.Columns);
     std::erase_if(level.Tiles, [&](const XMLTile& t) {
-        return std::any_of(loose.begin(), loose.end(), [&](const XMLTile& l) { return l.X == t.X && l.Y == t.Y; });
+        return std::any_of(loose.begin(), loose.end(),
+                           [&](const XMLTile& l) { return l.X == t.X && l.Y == t.Y; });
     });
     const int total = static_cast<int>(level.Tiles.size()) * 150;
     level.RatingScores = std::vector<int>{total * 6 / 10, total * 8 / 10, total};

@@ -17,7 +17,7 @@ struct Unlock {
     int from;
 };
 constexpr Unlock VariantUnlocks[] = {
-    {BubbleType::ColorIce, 61},  {BubbleType::ColorVine, 61},   {BubbleType::ColorPlus, 61},
+    {BubbleType::ColorIce, 61},   {BubbleType::ColorVine, 61},   {BubbleType::ColorPlus, 61},
     {BubbleType::ColorMinus, 80}, {BubbleType::Warp, 100},       {BubbleType::MagicBrick, 130},
     {BubbleType::Mirror, 160},    {BubbleType::ColorPlus5, 200}, {BubbleType::ColorMinus5, 200},
 };
@@ -25,7 +25,8 @@ constexpr Unlock VariantUnlocks[] = {
 // Kinds a pattern may hold and variants the forge can paint over a plain bubble.
 bool isSprinkled(BubbleType kind) {
     return kind == BubbleType::ColorIce || kind == BubbleType::ColorVine || kind == BubbleType::ColorPlus ||
-           kind == BubbleType::ColorMinus || kind == BubbleType::ColorPlus5 || kind == BubbleType::ColorMinus5;
+           kind == BubbleType::ColorMinus || kind == BubbleType::ColorPlus5 ||
+           kind == BubbleType::ColorMinus5;
 }
 
 }  // namespace
@@ -53,12 +54,12 @@ ForgePlan PlanFor(int level) {
     plan.breather = place == 0;
     const double climb = hard ? 1.0 : plan.breather ? -1.0 : (place - 1) / 6.0 * 0.6;
 
-    plan.colours = 4 + (progress >= 0.12 ? 1 : 0) + (progress >= 0.45 || (hard && progress >= 0.3) ? 1 : 0);
+    plan.colours = 4 + (progress >= 0.15 ? 1 : 0) + (hard && progress >= 0.5 ? 1 : 0);
     if (plan.breather) plan.colours = std::max(4, plan.colours - 1);
     plan.colours = std::min(plan.colours, 6);
 
-    plan.rows = 10 + static_cast<int>(std::lround(9 * progress + 3 * climb));
-    plan.rows = std::clamp(plan.rows, 7, 24);
+    plan.rows = 9 + static_cast<int>(std::lround(7 * progress + 3 * climb));
+    plan.rows = std::clamp(plan.rows, 7, 20);
     plan.hardness = std::clamp(0.15 + 0.6 * progress + 0.2 * climb, 0.0, 1.0);
 
     plan.kinds.push_back(static_cast<int>(BubbleType::Color));
@@ -70,6 +71,8 @@ ForgePlan PlanFor(int level) {
         if (isSprinkled(unlock.kind)) plan.variants.push_back(kind);
     }
     plan.variantShare = plan.breather ? 0.02 : 0.03 + 0.07 * progress;
+    plan.repaint = 0.04 + 0.08 * plan.hardness;
+    plan.seamRepaint = 0.3 + 0.25 * plan.hardness;
 
     plan.margin = 1.15 - 0.12 * progress;
     plan.spare = progress < 0.5 ? 2 : 1;
@@ -80,7 +83,8 @@ int BallsForNeeds(const ForgePlan& plan, std::vector<int> shotsOfWins, int seeds
     if (shotsOfWins.empty()) return 0;
     std::sort(shotsOfWins.begin(), shotsOfWins.end());
     const int rank = std::max(1, static_cast<int>(std::ceil(0.8 * std::max(seeds, 1) - 1e-9)));
-    const int need = rank <= static_cast<int>(shotsOfWins.size()) ? shotsOfWins[rank - 1] : shotsOfWins.back();
+    const int need =
+        rank <= static_cast<int>(shotsOfWins.size()) ? shotsOfWins[rank - 1] : shotsOfWins.back();
     return static_cast<int>(std::ceil(need * plan.margin - 1e-9)) + plan.spare;
 }
 

@@ -7,14 +7,18 @@ namespace hexpop {
 
 struct ForgePlan {
     int level = 0;
-    int colours = 4;               ///< distinct bubble colours on the board
-    int rows = 10;                 ///< patterns are stacked until the board is at least this tall
-    double hardness = 0;           ///< 0 … 1: how strongly hard patterns (small colour groups) are preferred
-    std::vector<int> kinds;        ///< the bubble kinds the level may hold (plain colour always)
-    double variantShare = 0;       ///< share of plain colour bubbles turned into the level's variants
-    std::vector<int> variants;     ///< the colour variants sprinkled over plain bubbles
-    bool breather = false;         ///< an easy level after a hard stretch
-    double margin = 1.2;           ///< balls = bot's need × margin + spare
+    int colours = 4;          ///< distinct bubble colours on the board
+    int rows = 10;            ///< patterns are stacked until the board is at least this tall
+    double hardness = 0;      ///< 0 … 1: how strongly hard patterns (small colour groups) are preferred
+    std::vector<int> kinds;   ///< the bubble kinds the level may hold (plain colour always)
+    double variantShare = 0;  ///< share of plain colour bubbles turned into the level's variants
+    double repaint = 0;       ///< share of colour bubbles repainted at random, breaking up groups
+    /// The same for the first row of each pattern after the first, so that one pop of a full
+    /// one-colour row cannot drop everything below it.
+    double seamRepaint = 0;
+    std::vector<int> variants;  ///< the colour variants sprinkled over plain bubbles
+    bool breather = false;      ///< an easy level after a hard stretch
+    double margin = 1.2;        ///< balls = bot's need × margin + spare
     int spare = 2;
 };
 
