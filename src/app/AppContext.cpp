@@ -7,6 +7,7 @@
 #include "platform/SqliteStore.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "progress/PersistedKeys.h"
 #include "progress/PlayerSettings.h"
 
 namespace hexpop::app {
@@ -21,12 +22,14 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     Resources::shared().setRoot(assets.path);
 
     std::unique_ptr<AppContext> app(new AppContext());
+    std::filesystem::path dataPath;
     if (persistent || !options.dataDir.empty()) {
         paths::Folder data = paths::dataFolder(options.dataDir);
         if (!data) {
             error = data.error;
             return nullptr;
         }
+        dataPath = data.path;
         PlayerSettings::current().load(data.path / "settings.txt");
         try {
             app->store_ = SqliteStore::open(paths::storeFile(data.path));
@@ -50,10 +53,24 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     UiSound::install(app->uiSound_.get());
     app->data_ = std::make_unique<DataController>(app->store_.get(), app->sound_);
     app->data_->Start();
+    if (!dataPath.empty() && app->store_->GetInt(PersistedKeys::AnalyticsOn, 1) != 0) {
+        app->analytics_ = std::make_unique<JsonlAnalytics>(dataPath / AnalyticsFileName);
+        Analytics::Install(app->analytics_.get());
+    }
     return app;
 }
 
+AdManager& AppContext::ads() {
+    if (!ads_) {
+        videoService_ = persistentRoot_.createChild<HouseVideoService>();
+        ads_ = persistentRoot_.createChild<AdManager>(*videoService_);
+        ads_->Start();
+    }
+    return *ads_;
+}
+
 AppContext::~AppContext() {
+    if (analytics_ && &Analytics::Get() == analytics_.get()) Analytics::Install(nullptr);
     if (UiSound::current() == uiSound_.get()) UiSound::install(nullptr);
     // Unflushed writes of a clean exit are kept.
     if (store_) store_->Flush();

@@ -59,6 +59,8 @@ int runCommandLine(int argc, char** argv) {
     }
 
     auto* demo = app.add_subcommand("demo", "Headless demo for machines without a display");
+    auto* analytics = app.add_subcommand("analytics", "Per-level table of the games recorded");
+    analytics->add_option("--data-dir", common.dataDir, "Player data folder");
     AuthoringCommandLine authoring(app, *levels, common);
 
     try {
@@ -80,6 +82,7 @@ int runCommandLine(int argc, char** argv) {
     if (sim->parsed()) return runSim(common, simOptions);
     if (shot->parsed()) return runShot(common, shotOptions);
     if (demo->parsed()) return runDemo(common);
+    if (analytics->parsed()) return runAnalytics(common);
     if (std::optional<int> status = authoring.run()) return *status;
     return runPlay(common, play);
 }

@@ -45,6 +45,9 @@ struct ShotOptions {
 };
 int runShot(const CommonOptions& common, const ShotOptions& options);
 
+/// `hexpop analytics`: a per-level table of the games recorded in the data folder's analytics file.
+int runAnalytics(const CommonOptions& common);
+
 /// `hexpop demo`: the bot plays the first levels headless, telling what happens.
 int runDemo(const CommonOptions& common);
 

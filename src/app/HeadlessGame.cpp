@@ -108,15 +108,23 @@ bool HeadlessGame::start(std::string& error) {
     });
     // The level file is read in the level start's first frame.
     engine.runFrames(1);
-    if (hud_ && hud_->loadFailure) {
-        error = *hud_->loadFailure;
+    // The level is read and its board set up within that frame; either may refuse it.
+    if (std::optional<std::string> failure = loadFailure()) {
+        error = *failure;
         return false;
     }
     return true;
 }
 
+std::optional<std::string> HeadlessGame::loadFailure() const {
+    if (GameController* flow = GameController::instance; flow && flow->levelLoadFailure)
+        return flow->levelLoadFailure;
+    if (hud_ && hud_->loadFailure) return hud_->loadFailure;
+    return std::nullopt;
+}
+
 bool HeadlessGame::finished() const {
-    return hud_ && (!hud_->endStates.empty() || hud_->loadFailure);
+    return (hud_ && !hud_->endStates.empty()) || loadFailure();
 }
 
 GameScene* HeadlessGame::scene() const {

@@ -59,6 +59,7 @@ int runPlay(const CommonOptions& common, const PlayOptions& options) {
     Global::Level = options.level > 0 ? options.level : app->data().Player.CurrentLevel;
 
     Engine& engine = app->engine();
+    app->ads();
     engine.scenes().registerScene(GameScene::kName, [] {
         GameSceneSetup setup;
         setup.makeHud = [](Node& scene) -> GameHud* { return &GameUI::create(scene); };

@@ -15,8 +15,15 @@
 #include "bubbles/BubbleTargetColor.h"
 #include "bubbles/BubbleVineColor.h"
 #include "bubbles/BubbleWarp.h"
+#include "bubbles/BulletBomb3.h"
+#include "bubbles/BulletDynamite.h"
+#include "bubbles/BulletEffects.h"
+#include "bubbles/BulletHammer.h"
+#include "bubbles/BulletRainbow.h"
+#include "bubbles/BulletShuriken.h"
 #include "bubbles/EffectCallback.h"
 #include "bubbles/FallingBall.h"
+#include "bubbles/LightBullet.h"
 #include "bubbles/StandInKinds.h"
 #include "platform/ObjectPool.h"
 #include "platform/render/ParticlePresets.h"
@@ -172,19 +179,19 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleFairy>(BubbleArt::TargetCreature);
 
         case BubbleType::Bomb:
-            return Make<BulletBomb>(BubbleArt::ColorSprite(BubbleColor::Orange));
+            return Make<BulletBomb>("bullet_bomb");
         case BubbleType::Bomb3:
-            return Make<BulletBomb3>(BubbleArt::ColorSprite(BubbleColor::Orange));
+            return Make<BulletBomb3>("bullet_bomb3");
         case BubbleType::Dynamite:
-            return Make<BulletDynamite>(BubbleArt::ColorSprite(BubbleColor::Red));
+            return Make<BulletDynamite>("bullet_dynamite");
         case BubbleType::Hammer:
-            return Make<BulletHammer>(BubbleArt::Iron);
+            return Make<BulletHammer>("bullet_hammer");
         case BubbleType::Rainbow:
-            return Make<BulletRainbow>(BubbleArt::MagicBrick);
+            return Make<BulletRainbow>("bullet_rainbow");
         case BubbleType::Shuriken:
-            return Make<BulletShuriken>(BubbleArt::Iron);
+            return Make<BulletShuriken>("bullet_shuriken");
         case BubbleType::LightBullet:
-            return Make<LightBullet>(BubbleArt::ColorSprite(BubbleColor::Cyan));
+            return Make<LightBullet>("bullet_lightning");
 
         case BubbleType::BulletStart:
         case BubbleType::Magic:
@@ -237,6 +244,7 @@ void RegisterTemplates(ObjectPool& pool) {
         pool.registerTemplate(std::string(name), [n = std::string(name)] { return CreateEffect(n); });
     pool.registerTemplate(FallingBall::kSplashTemplate,
                           [] { return CreateEffect(FallingBall::kSplashTemplate); });
+    BulletEffects::RegisterTemplates(pool);
 }
 
 }  // namespace hexpop::BubbleFactory

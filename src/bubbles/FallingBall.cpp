@@ -32,6 +32,7 @@ FallingBall::FallingBall() : Node(kTemplate) {
 
 void FallingBall::onEnable() {
     landed_ = false;
+    ++Global::data_collect_ev.data_collect_ev_level_ball_drop;
     if (PhysicsWorld* world = BubbleScene::Physics())
         if (Rigidbody* body = world->rigidbody(*this)) {
             body->setVelocity({});

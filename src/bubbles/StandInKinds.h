@@ -1,6 +1,6 @@
 #pragma once
-// The kinds that still behave as plain bubbles: obstacles, creatures, power bubbles and the special
-// bullets. When a kind is built it gets its own file and leaves this list.
+// The kinds that still behave as plain bubbles: obstacles, creatures and power bubbles. When a kind is built
+// it gets its own file and leaves this list.
 #include "bubbles/PlainBubble.h"
 
 namespace hexpop {
@@ -36,14 +36,5 @@ using BubbleJellySupport = PlainBubble<BubbleType::JellyDinoSupport>;
 using BubblePlastic = PlainBubble<BubbleType::Plastic>;
 using BubblePlasticSupport = PlainBubble<BubbleType::PlasticSupport>;
 using BubbleFairy = PlainBubble<BubbleType::Fairy>;
-
-// Special bullets.
-using BulletBomb = PlainBubble<BubbleType::Bomb>;
-using BulletBomb3 = PlainBubble<BubbleType::Bomb3>;
-using BulletDynamite = PlainBubble<BubbleType::Dynamite>;
-using BulletHammer = PlainBubble<BubbleType::Hammer>;
-using BulletRainbow = PlainBubble<BubbleType::Rainbow>;
-using BulletShuriken = PlainBubble<BubbleType::Shuriken>;
-using LightBullet = PlainBubble<BubbleType::LightBullet>;
 
 }  // namespace hexpop

@@ -21,6 +21,7 @@
 #include "progress/PersistedKeys.h"
 #include "screens/GameHud.h"
 #include "services/GameSfxController.h"
+#include "services/RewardedVideo.h"
 #include "services/SoundController.h"
 #include "services/UISfxController.h"
 #include "shooter/CannonController.h"
@@ -236,19 +237,13 @@ Routine GameController::levelStart() {
     }
     willShowSaveMe = true;
     Level = Global::Level;
-    if (levelFilePath.empty()) {
-        levelData = LevelCatalogue::LoadForPlay(Level);
-        if (!levelData) {
-            failLevelLoad("Level " + std::to_string(Level) + " could not be loaded: " +
-                          LevelCatalogue::KeyForLevel(Level) + " is missing or unreadable.");
-            co_return;
-        }
-    } else {
-        levelData = XMLLevel::Load(levelFilePath);
-        if (!levelData) {
-            failLevelLoad("The level file " + levelFilePath + " is missing or is not a level file.");
-            co_return;
-        }
+    LevelForPlay reading =
+        levelFilePath.empty() ? LevelCatalogue::LoadForPlay(Level) : LevelForPlay::FromFile(levelFilePath);
+    levelData = std::move(reading.level);
+    if (!levelData) {
+        const std::string name = levelFilePath.empty() ? "Level " + std::to_string(Level) : levelFilePath;
+        failLevelLoad(name + " could not be loaded:\n" + reading.refusal());
+        co_return;
     }
     if (CameraGame) CameraGame->setLocalPosition(CameraGame->localPosition() + Vec3{0, 10000, 0});
     isAvailablePowerBall = false;
@@ -259,7 +254,13 @@ Routine GameController::levelStart() {
     co_await endOfFrame();
 
     Global::heightTopBarInGame = 72.0f;  // the HUD's canvas is laid out in design units
-    if (board()) board()->SetUpLevel(*levelData);
+    try {
+        if (board()) board()->SetUpLevel(*levelData);
+    } catch (const std::exception& e) {
+        // The attempt ends here, with the message, rather than as a level without a board.
+        failLevelLoad("Level " + std::to_string(Level) + " could not be set up: " + e.what());
+        co_return;
+    }
     if (DataController::Instance) {
         std::vector<int>& bullets = DataController::Instance->Player.SpecialBullets;
         std::fill(bullets.begin(), bullets.end(), 0);
@@ -276,6 +277,7 @@ Routine GameController::levelStart() {
 
 void GameController::failLevelLoad(const std::string& message) {
     log::error(message);
+    levelLoadFailure = message;
     if (gameUI) gameUI->ShowLevelLoadFailed(message);
     // The message stays for two seconds, then the player is back on the map.
     scheduler().delay(
@@ -293,7 +295,9 @@ void GameController::StartGame() {
     if (DataController::Instance) bestScore = ReadBestScore(DataController::Instance->Store(), Level);
     isMoveCameraDone = false;
     SetUpStage();
-    Analytics::Get().ResetInNewLevel();
+    if (DataController::Instance)
+        Global::data_collect_ev.ResetInNewLevel(DataController::Instance->Store(), now());
+    if (AdManager::Instance) AdManager::Instance->RetryLoadAllAds();
 }
 
 void GameController::SetUpStage() {
@@ -351,6 +355,10 @@ void GameController::OnCameraArrived() {
         [this] {
             isMoveCameraDone = true;
             if (cannon()) cannon()->LockShoot(false);
+            // A board without bubbles, or a level without balls, ends by the usual rules at once.
+            const bool nothingToShoot = !IsBallAvailable();
+            const bool nothingToClear = board() && board()->bubblesList.empty();
+            if ((nothingToShoot || nothingToClear) && cannon()) cannon()->waitCheckCheckWinLose();
         },
         "unlockShoot");
 }
@@ -393,7 +401,7 @@ void GameController::EndGame(GameState state) {
         if (cannon()) cannon()->HideOnWin();
         playCharacter("win", false);
         numBallRemain = game_->CurrentBallCount;
-        Analytics::Get().LogLevelRecord(true);
+        SendLevelRecord(true);
         if (game_->CurrentBallCount > 0) {
             int remaining = game_->CurrentBallCount;
             scheduler().delay(
@@ -568,6 +576,12 @@ void GameController::BackToHome() {
 
 void GameController::loadScene(const std::string& name) {
     Engine::current()->scenes().load(name);
+}
+
+void GameController::SendLevelRecord(bool isWin) {
+    if (!DataController::Instance) return;
+    Global::data_collect_ev.logAnalyticsEvent(DataController::Instance->Store(), isWin, now(),
+                                              board() ? board()->totalBallDestroyed : 0);
 }
 
 void GameController::LogLevelFinishEvent(int actionCode) {

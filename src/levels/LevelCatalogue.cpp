@@ -19,8 +19,8 @@ std::string KeyForLevel(int level) {
     return LevelKey(FileNumber(level));
 }
 
-std::optional<XMLLevel> LoadForPlay(int level) {
-    return XMLLevel::LoadFromResources(KeyForLevel(level));
+LevelForPlay LoadForPlay(int level) {
+    return LevelForPlay::FromResources(KeyForLevel(level));
 }
 
 }  // namespace hexpop::LevelCatalogue

@@ -1,9 +1,8 @@
 #pragma once
 // Maps the player's unbounded level number onto the authored level files, and forms resource keys.
-#include <optional>
 #include <string>
 
-#include "levels/XMLLevel.h"
+#include "levels/LevelForPlay.h"
 
 namespace hexpop::LevelCatalogue {
 
@@ -20,7 +19,7 @@ std::string LevelKey(int fileNumber);
 std::string PatternKey(int patternNumber);
 /// The resource key of the file that level `level` plays.
 std::string KeyForLevel(int level);
-/// Reads the board that level `level` plays; nothing when its file is missing or unusable.
-std::optional<XMLLevel> LoadForPlay(int level);
+/// Reads and checks the board that level `level` plays.
+LevelForPlay LoadForPlay(int level);
 
 }  // namespace hexpop::LevelCatalogue

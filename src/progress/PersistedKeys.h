@@ -13,6 +13,8 @@ inline constexpr char CurrentScene[] = "CurrentScene";
 inline constexpr char IsDoneRating[] = "IsDoneRating";
 inline constexpr char CountOpenGames[] = "count_open_games";
 inline constexpr char IndexBallSet[] = "indexballset";
+/// 1 (default) records analytics in the data folder, 0 records nothing.
+inline constexpr char AnalyticsOn[] = "AnalyticsOn";
 
 // Adaptive difficulty.
 inline constexpr char IsFirstTimeLevel[] = "isFirstTimeLevel";

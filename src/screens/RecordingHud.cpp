@@ -6,8 +6,8 @@
 #include "gameplay/BubbleController.h"
 #include "gameplay/GameController.h"
 #include "platform/Engine.h"
-#include "progress/Analytics.h"
 #include "progress/DataController.h"
+#include "screens/GameEndReport.h"
 
 namespace hexpop {
 namespace {
@@ -247,7 +247,7 @@ void RecordingHud::ShowGameEndState(GameState state, int rating, int score_, boo
     // As the real end screen: the first bullet slot empties, a loss is reported, progress is saved.
     if (DataController::Instance && !DataController::Instance->Player.SpecialBullets.empty())
         DataController::Instance->Player.SpecialBullets[0] = 0;
-    if (state == GameState::Lose) Analytics::Get().LogLevelRecord(false);
+    ReportGameEndShown(state, score_);
     if (GameController::instance) GameController::instance->SaveData();
 }
 

@@ -88,11 +88,13 @@ void AdManager::OnRewardLoaded(std::unique_ptr<RewardedVideoAd> ad, const std::s
 
 void AdManager::AttachEvents(RewardedVideoAd& ad) {
     const std::string unit = REWARDED_IDS[retryIndexReward];
-    ad.OnAdPaid = [unit](long valueMicros, const std::string& currency, int precision) {
-        Analytics::Get().LogEvent("paid_ad_impression", {{"ad_unit", unit},
-                                                         {"value_micros", std::int64_t{valueMicros}},
+    const std::string network = ad.ResponseInfo();
+    ad.OnAdPaid = [unit, network](long valueMicros, const std::string& currency, int precision) {
+        Analytics::Get().LogEvent("paid_ad_impression", {{"valuemicros", std::int64_t{valueMicros}},
                                                          {"currency", currency},
-                                                         {"precision", std::int64_t{precision}}});
+                                                         {"precision", std::int64_t{precision}},
+                                                         {"network", network},
+                                                         {"adunitid", unit}});
     };
     ad.OnAdImpressionRecorded = [] { log::info("Rewarded ad recorded an impression."); };
     ad.OnAdClicked = [] { log::info("Rewarded ad was clicked."); };
