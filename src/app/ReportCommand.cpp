@@ -56,7 +56,7 @@ int runWorker(const CommonOptions& common, const ReportOptions& o) {
         std::optional<std::filesystem::path> path =
             Resources::shared().pathFor(LevelCatalogue::LevelKey(level));
         std::vector<std::string> problems =
-            path ? LevelChecker::CheckFile(*path) : std::vector<std::string>{"file not found"};
+            path ? LevelChecker::CheckFile(*path).problems : std::vector<std::string>{"file not found"};
         std::printf("check\t%d\t%zu\t%s\n", level, problems.size(),
                     problems.empty() ? "" : problems[0].c_str());
         if (problems.empty()) {

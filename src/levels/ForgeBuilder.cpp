@@ -71,7 +71,7 @@ std::optional<std::vector<ForgePattern>> ForgeBuilder::LoadPatterns(const std::f
         std::filesystem::path path = folder / ("Pattern" + std::to_string(n) + ".xml");
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) break;
-        std::vector<std::string> problems = LevelChecker::CheckFile(path);
+        std::vector<std::string> problems = LevelChecker::CheckFile(path).problems;
         std::optional<XMLLevel> level = problems.empty() ? XMLLevel::Load(path) : std::nullopt;
         if (!level) {
             error = path.string() + ": " + (problems.empty() ? "cannot be read" : problems.front());

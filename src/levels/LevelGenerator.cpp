@@ -20,7 +20,7 @@ std::optional<XMLLevel> LevelGenerator::LoadPattern(int number) const {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     // A broken pattern would spread its faults into every level stacked from it.
-    std::vector<std::string> problems = LevelChecker::CheckFile(path);
+    std::vector<std::string> problems = LevelChecker::CheckFile(path).problems;
     if (!problems.empty()) {
         log::warning("Pattern " + path.string() + " skipped: " + problems.front());
         return std::nullopt;

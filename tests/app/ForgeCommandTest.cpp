@@ -35,7 +35,7 @@ TEST(ForgeCommand, TheSameSeedForgesTheSameSoundFilesWhateverTheWorkerCount) {
         run("levels forge --from 61 --to 63 --jobs 3 --out " + two.path().string() + " >/dev/null 2>&1"), 0);
     for (int level = 61; level <= 63; ++level) {
         std::string name = "Level" + std::to_string(level) + ".xml";
-        EXPECT_EQ(LevelChecker::CheckFile(one / name), std::vector<std::string>{}) << name;
+        EXPECT_TRUE(LevelChecker::CheckFile(one / name).playable()) << name;
         EXPECT_EQ(read(one / name), read(two / name)) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(one / "Level64.xml"));

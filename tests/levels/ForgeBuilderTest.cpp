@@ -28,7 +28,9 @@ TEST(ForgeBuilder, CandidatesAreSoundHangTogetherAndKeepToThePlan) {
         Random random(level);
         std::optional<XMLLevel> built = builder.Build(plan, random);
         ASSERT_TRUE(built) << level;
-        EXPECT_EQ(LevelChecker::CheckText(built->ToXml()), std::vector<std::string>{}) << level;
+        LevelChecker::Report report = LevelChecker::CheckText(built->ToXml());
+        EXPECT_EQ(report.problems, std::vector<std::string>{}) << level;
+        EXPECT_EQ(report.warnings, std::vector<std::string>{}) << level;
         EXPECT_GE(built->Rows, plan.rows);
         EXPECT_TRUE(ForgeBuilder::Loose(built->Tiles, built->Columns).empty()) << level;
         std::set<int> colours;

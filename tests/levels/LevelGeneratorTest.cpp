@@ -89,7 +89,7 @@ TEST(LevelGenerator, BatchWritesLevels201To300FromPatterns21To40Only) {
     std::set<int> patternCounts;
     for (int n = 201; n <= 300; ++n) {
         std::filesystem::path path = AuthoringPaths::LevelFile(data.path(), n);
-        ASSERT_TRUE(LevelChecker::CheckFile(path).empty()) << path;
+        ASSERT_TRUE(LevelChecker::CheckFile(path).playable()) << path;
         std::optional<XMLLevel> level = XMLLevel::Load(path);
         ASSERT_TRUE(level);
         patternCounts.insert(static_cast<int>(level->Tiles.size()));

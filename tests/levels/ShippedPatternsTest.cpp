@@ -19,7 +19,9 @@ TEST(ShippedPatterns, SoundGaplessAndCoveringEveryBoardKind) {
         std::filesystem::path path = folder / ("Pattern" + std::to_string(n) + ".xml");
         if (!std::filesystem::exists(path)) break;
         ++count;
-        EXPECT_EQ(LevelChecker::CheckFile(path), std::vector<std::string>{}) << path;
+        LevelChecker::Report report = LevelChecker::CheckFile(path);
+        EXPECT_EQ(report.problems, std::vector<std::string>{}) << path;
+        EXPECT_EQ(report.warnings, std::vector<std::string>{}) << path;
         std::optional<XMLLevel> pattern = XMLLevel::Load(path);
         ASSERT_TRUE(pattern) << path;
         int firstRow = 0;
