@@ -41,6 +41,7 @@ int runCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"accept", "decline"}));
     sim->add_option("--max-seconds", simOptions.maxSeconds, "Simulated seconds before a timeout")
         ->check(CLI::PositiveNumber);
+    sim->add_flag("--ai-balance", simOptions.aiBalance, "Adaptive difficulty changes the level's shots");
     auto* shot = app.add_subcommand("shot", "Render a level at a moment of play to a PNG");
     ShotOptions shotOptions;
     shot->add_option("--level", shotOptions.level, "Level number")->check(CLI::PositiveNumber);
