@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "levels/AILevelManager.h"
+#include "levels/AuthoringPaths.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Paths.h"
@@ -33,6 +34,7 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
         }
         dataPath = data.path;
         PlayerSettings::current().load(data.path / "settings.txt");
+        AuthoringPaths::SetDataFolder(data.path);
         try {
             app->store_ = SqliteStore::open(paths::storeFile(data.path));
         } catch (const StoreError& e) {

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <vector>
 
+#include "app/ImGuiHost.h"
 #include "app/SceneDrawing.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -59,6 +60,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
             if (scene) scene->handleInput(e);
         pending.clear();
     });
+    ImGuiHost widgets(engine, window);
     bool running = true;
     bool captureFailed = false;
     bool focused = true;
@@ -97,6 +99,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         if (focused) engine.advanceRealTime(elapsed);
         if (Scene* scene = engine.scenes().current()) {
             drawSceneViews(window.renderer(), *scene, window.pixelWidth(), window.pixelHeight());
+            widgets.draw();
             gaps.push_back(elapsed);
         }
         double runSeconds = static_cast<double>(now - begin) / frequency;

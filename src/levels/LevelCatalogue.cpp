@@ -1,5 +1,9 @@
 #include "levels/LevelCatalogue.h"
 
+#include <system_error>
+
+#include "levels/AuthoringPaths.h"
+
 namespace hexpop::LevelCatalogue {
 
 int FileNumber(int level) {
@@ -20,6 +24,12 @@ std::string KeyForLevel(int level) {
 }
 
 LevelForPlay LoadForPlay(int level) {
+    // A level the editors saved in the data folder is played instead of the shipped one.
+    if (const std::filesystem::path& data = AuthoringPaths::DataFolder(); !data.empty()) {
+        std::filesystem::path own = AuthoringPaths::LevelFile(data, FileNumber(level));
+        std::error_code ec;
+        if (std::filesystem::exists(own, ec)) return LevelForPlay::FromFile(own);
+    }
     return LevelForPlay::FromResources(KeyForLevel(level));
 }
 
