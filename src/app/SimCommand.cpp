@@ -3,11 +3,13 @@
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "app/HeadlessGame.h"
+#include "progress/Global.h"
 
 namespace hexpop::app {
 
 int runSim(const CommonOptions& common, const SimOptions& options) {
     std::string error;
+    if (options.aiBalance) Global::isUsingAIBalance = true;
     auto app = AppContext::create(common, AudioMode::Silent, false, error);
     if (!app) {
         std::fprintf(stderr, "hexpop sim: %s\n", error.c_str());
