@@ -15,6 +15,19 @@ namespace {
 
 class BubbleFactoryTest : public BubbleSceneFixture {};
 
+/// The picture shows art: its own, or a body drawn by an active child (the multi-cell creatures). The
+/// creatures' support cells are invisible: the creature's body covers them.
+bool ShowsArt(const BaseBubble& bubble) {
+    const BubbleType type = bubble.GetDataType();
+    if (type == BubbleType::JellyDinoSupport || type == BubbleType::PlasticSupport)
+        return bubble.Avatar->alpha() == 0;
+    if (!bubble.Avatar->artKey().empty()) return true;
+    for (const auto& child : bubble.Avatar->children())
+        if (auto* body = dynamic_cast<const SpriteNode*>(child.get()); body && body->activeSelf())
+            if (!body->artKey().empty()) return true;
+    return false;
+}
+
 TEST_F(BubbleFactoryTest, EveryKindSpawnsUnderItsNameAndReportsItsKind) {
     Play({{0, 0}});
     for (int value = 0; value < kBubbleTypeCount; ++value) {
@@ -32,7 +45,7 @@ TEST_F(BubbleFactoryTest, EveryKindSpawnsUnderItsNameAndReportsItsKind) {
             EXPECT_FALSE(bubble->isKilled);
             ASSERT_NE(bubble->Avatar, nullptr);
             EXPECT_EQ(bubble->Avatar->name(), "Avatar");
-            EXPECT_FALSE(bubble->Avatar->artKey().empty());
+            EXPECT_TRUE(ShowsArt(*bubble));
             ASSERT_NE(bubble->Collider, nullptr);
             EXPECT_FLOAT_EQ(bubble->Collider->radius(), BaseBubble::kRestRadius);
             EXPECT_TRUE(bubble->Collider->reportOnly());
