@@ -7,7 +7,9 @@
 #include "platform/SqliteStore.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "progress/PersistedKeys.h"
 #include "progress/PlayerSettings.h"
+#include "screens/popups/ShopUI.h"
 
 namespace hexpop::app {
 
@@ -27,15 +29,16 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
             error = data.error;
             return nullptr;
         }
-        PlayerSettings::current().load(data.path / "settings.txt");
         try {
             app->store_ = SqliteStore::open(paths::storeFile(data.path));
         } catch (const StoreError& e) {
             error = e.what();
             return nullptr;
         }
+        PlayerSettings::current().load(*app->store_, data.path / "settings.txt");
     } else {
         app->store_ = std::make_unique<MemoryStore>();
+        PlayerSettings::current().load(*app->store_);
     }
 
     if (audio == AudioMode::Device) {
@@ -50,11 +53,17 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     UiSound::install(app->uiSound_.get());
     app->data_ = std::make_unique<DataController>(app->store_.get(), app->sound_);
     app->data_->Start();
+    // The ball skin chosen in an earlier run, until the shop changes it.
+    const std::vector<ListSpriteBall> skins = ShopUI::DefaultSets();
+    const int skin = app->store_->GetInt(PersistedKeys::IndexBallSet, 0);
+    if (skin >= 0 && skin < static_cast<int>(skins.size())) app->general_.spritesBallSet = skins[skin].sprite;
     return app;
 }
 
 AppContext::~AppContext() {
     if (UiSound::current() == uiSound_.get()) UiSound::install(nullptr);
+    // The settings read from this run's store must not outlive it.
+    PlayerSettings::current() = PlayerSettings{};
     // Unflushed writes of a clean exit are kept.
     if (store_) store_->Flush();
 }

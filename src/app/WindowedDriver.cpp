@@ -85,6 +85,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
             PlayerSettings::current().fullscreen = window.isFullscreen();
             PlayerSettings::current().save();
         }
+        if (engine.scenes().quitRequested()) running = false;
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
         last = now;

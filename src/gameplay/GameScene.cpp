@@ -1,5 +1,6 @@
 #include "gameplay/GameScene.h"
 
+#include "board/BubbleColorHelper.h"
 #include "board/Constants.h"
 #include "bubbles/BaseCharacter.h"
 #include "bubbles/BubbleFactory.h"
@@ -55,8 +56,11 @@ Node* makeWall(Node& parent, const char* name, std::string_view tag, Vec2 from, 
 
 GameScene::GameScene(GameSceneSetup setup) : Scene(kName), setup_(std::move(setup)) {}
 
+GameScene::~GameScene() = default;
+
 void GameScene::build() {
     Engine& engine = *Engine::current();
+    colors_ = std::make_unique<BubbleColorHelper>();
     defineLayers(engine.physics().layers());
 
     world_ = createChild<Node>("World");

@@ -11,6 +11,7 @@
 
 namespace hexpop {
 
+class BubbleColorHelper;
 class BubbleController;
 class CannonController;
 class GameController;
@@ -32,6 +33,7 @@ public:
     static constexpr const char* kName = "Game";
 
     explicit GameScene(GameSceneSetup setup);
+    ~GameScene() override;
 
     void build() override;
     std::vector<SceneView> views() const override;
@@ -49,6 +51,7 @@ private:
     void buildCameraRig();
 
     GameSceneSetup setup_;
+    std::unique_ptr<BubbleColorHelper> colors_;  ///< the bubble pictures this scene's board wears
     Node* world_ = nullptr;
     Node* camera_ = nullptr;
     Node* hudRoot_ = nullptr;

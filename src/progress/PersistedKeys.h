@@ -13,6 +13,9 @@ inline constexpr char CurrentScene[] = "CurrentScene";
 inline constexpr char IsDoneRating[] = "IsDoneRating";
 inline constexpr char CountOpenGames[] = "count_open_games";
 inline constexpr char IndexBallSet[] = "indexballset";
+// The player's display choices.
+inline constexpr char Fullscreen[] = "fullscreen";
+inline constexpr char ColorBlind[] = "colorblind";
 
 // Adaptive difficulty.
 inline constexpr char IsFirstTimeLevel[] = "isFirstTimeLevel";

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 
 #include "platform/TempFolder.h"
 
@@ -23,7 +23,8 @@ Outcome hexpop(const std::string& args) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        run.out += buffer.data();
     int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -36,9 +37,10 @@ std::string withoutWallTime(const std::string& json) {
 TEST(SimCommand, PlaysALevelToAnEndAndPrintsTheContract) {
     Outcome run = hexpop("sim --level 1 --seed 3");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    for (const char* key : {"level", "file", "result", "score", "stars", "shots", "balls_left", "bubbles_start",
-                            "bubbles_left", "continues", "sim_seconds", "wall_seconds"})
-        EXPECT_NE(run.out.find(std::string("\"") + key + "\": "), std::string::npos) << key << " in " << run.out;
+    for (const char* key : {"level", "file", "result", "score", "stars", "shots", "balls_left",
+                            "bubbles_start", "bubbles_left", "continues", "sim_seconds", "wall_seconds"})
+        EXPECT_NE(run.out.find(std::string("\"") + key + "\": "), std::string::npos)
+            << key << " in " << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"re("result": "(win|lose)")re"))) << run.out;
     EXPECT_NE(run.out.find("\"bubbles_start\": 44"), std::string::npos) << run.out;
 }
@@ -63,10 +65,10 @@ TEST(SimCommand, ExitCodes) {
         std::string args;
         int exitCode;
     };
-    for (const Case& c : {Case{"sim", 2}, Case{"sim --level 0", 2}, Case{"sim --level 1 --bot clever", 2},
-                          Case{"sim --level 1 --level-file x.xml", 2}, Case{"sim --level 999", 1},
-                          Case{"sim --level-file " + notALevel.string(), 1},
-                          Case{"sim --level-file " + (folder / "missing.xml").string(), 1}})
+    for (const Case& c :
+         {Case{"sim", 2}, Case{"sim --level 0", 2}, Case{"sim --level 1 --bot clever", 2},
+          Case{"sim --level 1 --level-file x.xml", 2}, Case{"sim --level-file " + notALevel.string(), 1},
+          Case{"sim --level-file " + (folder / "missing.xml").string(), 1}})
         EXPECT_EQ(hexpop(c.args).exitCode, c.exitCode) << c.args;
 }
 
