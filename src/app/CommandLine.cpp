@@ -1,11 +1,13 @@
-#include <CLI/CLI.hpp>
+#include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "app/Commands.h"
 
-int main(int argc, char** argv) {
-    using namespace hexpop::app;
+namespace hexpop::app {
+
+int runCommandLine(int argc, char** argv) {
     CLI::App app{"HexPop - a bubble shooter"};
     app.require_subcommand(0, 1);
     CommonOptions common;
@@ -77,3 +79,5 @@ int main(int argc, char** argv) {
     if (demo->parsed()) return runDemo(common);
     return runPlay(common, play);
 }
+
+}  // namespace hexpop::app
