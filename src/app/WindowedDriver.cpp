@@ -54,6 +54,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         for (const InputEvent& e : pending)
             if (scene) scene->handleInput(e);
         pending.clear();
+        if (options.eachFrame) options.eachFrame();
     });
     bool running = true;
     bool focused = true;

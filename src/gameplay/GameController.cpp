@@ -22,6 +22,7 @@
 #include "progress/LevelRecord.h"
 #include "progress/PersistedKeys.h"
 #include "screens/GameHud.h"
+#include "screens/flow/UIController.h"
 #include "services/GameSfxController.h"
 #include "services/SoundController.h"
 #include "services/UISfxController.h"
@@ -572,7 +573,7 @@ void GameController::BackToHome() {
 }
 
 void GameController::loadScene(const std::string& name) {
-    Engine::current()->scenes().load(name);
+    UIController::Switch(name);
 }
 
 void GameController::LogLevelFinishEvent(int actionCode) {

@@ -120,6 +120,8 @@ std::vector<SceneView> GameScene::views() const {
     Vec3 cam = camera_ ? camera_->position() : Vec3{};
     views.push_back({world_, cam.xy(), Color::rgb(24, 28, 48)});
     if (hudRoot_) views.push_back({hudRoot_});
+    // The scene switcher's overlay, over everything, when the driver gave the scene one.
+    if (const Node* overlay = findChild("UIController")) views.push_back({overlay});
     return views;
 }
 
