@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 
+#include "levels/AILevelManager.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Paths.h"
@@ -7,6 +8,7 @@
 #include "platform/SqliteStore.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "progress/Global.h"
 #include "progress/PersistedKeys.h"
 #include "progress/PlayerSettings.h"
 #include "screens/popups/ShopUI.h"
@@ -23,12 +25,14 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     Resources::shared().setRoot(assets.path);
 
     std::unique_ptr<AppContext> app(new AppContext());
+    std::filesystem::path dataPath;
     if (persistent || !options.dataDir.empty()) {
         paths::Folder data = paths::dataFolder(options.dataDir);
         if (!data) {
             error = data.error;
             return nullptr;
         }
+        dataPath = data.path;
         try {
             app->store_ = SqliteStore::open(paths::storeFile(data.path));
         } catch (const StoreError& e) {
@@ -53,6 +57,13 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     UiSound::install(app->uiSound_.get());
     app->data_ = std::make_unique<DataController>(app->store_.get(), app->sound_);
     app->data_->Start();
+    if (app->store_->GetInt(PersistedKeys::AdaptiveDifficultyOn, 0) != 0) Global::isUsingAIBalance = true;
+    if (Global::isUsingAIBalance)
+        AILevelManager::getParamLevelInit(*app->store_, app->data_->Player.CurrentLevel);
+    if (!dataPath.empty() && app->store_->GetInt(PersistedKeys::AnalyticsOn, 1) != 0) {
+        app->analytics_ = std::make_unique<JsonlAnalytics>(dataPath / AnalyticsFileName);
+        Analytics::Install(app->analytics_.get());
+    }
     // The ball skin chosen in an earlier run, until the shop changes it.
     const std::vector<ListSpriteBall> skins = ShopUI::DefaultSets();
     const int skin = app->store_->GetInt(PersistedKeys::IndexBallSet, 0);
@@ -60,7 +71,17 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     return app;
 }
 
+AdManager& AppContext::ads() {
+    if (!ads_) {
+        videoService_ = persistentRoot_.createChild<HouseVideoService>();
+        ads_ = persistentRoot_.createChild<AdManager>(*videoService_);
+        ads_->Start();
+    }
+    return *ads_;
+}
+
 AppContext::~AppContext() {
+    if (analytics_ && &Analytics::Get() == analytics_.get()) Analytics::Install(nullptr);
     if (UiSound::current() == uiSound_.get()) UiSound::install(nullptr);
     // The settings read from this run's store must not outlive it.
     PlayerSettings::current() = PlayerSettings{};

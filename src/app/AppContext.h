@@ -13,6 +13,9 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/ClipLibrary.h"
 #include "progress/DataController.h"
+#include "progress/JsonlAnalytics.h"
+#include "services/HouseVideoService.h"
+#include "services/RewardedVideo.h"
 #include "services/SoundController.h"
 
 namespace hexpop::app {
@@ -33,6 +36,8 @@ public:
     SoundController& sound() { return *sound_; }
     DataController& data() { return *data_; }
     const ClipLibrary& clips() { return clips_; }
+    /// The run's one rewarded-video front, started on first use; every scene shares it.
+    AdManager& ads();
     AudioBackend& audio() { return *audio_; }
 
 private:
@@ -46,6 +51,9 @@ private:
     SoundController* sound_ = nullptr;
     std::unique_ptr<UiSoundPlayer> uiSound_;
     std::unique_ptr<DataController> data_;
+    std::unique_ptr<JsonlAnalytics> analytics_;
+    HouseVideoService* videoService_ = nullptr;
+    AdManager* ads_ = nullptr;
     // Last member, so it goes first: the scene it runs is destroyed while the services still exist.
     Engine engine_;
 };

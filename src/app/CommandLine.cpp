@@ -44,6 +44,7 @@ int runCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"accept", "decline"}));
     sim->add_option("--max-seconds", simOptions.maxSeconds, "Simulated seconds before a timeout")
         ->check(CLI::PositiveNumber);
+    sim->add_flag("--ai-balance", simOptions.aiBalance, "Adaptive difficulty changes the level's shots");
     auto* shot = app.add_subcommand("shot", "Render a level at a moment of play to a PNG");
     ShotOptions shotOptions;
     shot->add_option("--level", shotOptions.level, "Level number")->check(CLI::PositiveNumber);
@@ -62,6 +63,8 @@ int runCommandLine(int argc, char** argv) {
     }
 
     auto* demo = app.add_subcommand("demo", "Headless demo for machines without a display");
+    auto* analytics = app.add_subcommand("analytics", "Per-level table of the games recorded");
+    analytics->add_option("--data-dir", common.dataDir, "Player data folder");
 
     try {
         app.parse(argc, argv);
@@ -81,6 +84,7 @@ int runCommandLine(int argc, char** argv) {
     if (sim->parsed()) return runSim(common, simOptions);
     if (shot->parsed()) return runShot(common, shotOptions);
     if (demo->parsed()) return runDemo(common);
+    if (analytics->parsed()) return runAnalytics(common);
     return runPlay(common, play);
 }
 

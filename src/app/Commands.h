@@ -34,6 +34,7 @@ struct SimOptions {
     unsigned long long seed = 1;
     std::string continueAnswer = "accept";
     double maxSeconds = 1800;
+    bool aiBalance = false;  ///< adaptive difficulty on for this run
 };
 int runSim(const CommonOptions& common, const SimOptions& options);
 
@@ -47,6 +48,9 @@ struct ShotOptions {
     int width = 720;
 };
 int runShot(const CommonOptions& common, const ShotOptions& options);
+
+/// `hexpop analytics`: a per-level table of the games recorded in the data folder's analytics file.
+int runAnalytics(const CommonOptions& common);
 
 /// `hexpop demo`: the bot plays the first levels headless, telling what happens.
 int runDemo(const CommonOptions& common);

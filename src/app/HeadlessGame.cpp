@@ -1,5 +1,6 @@
 #include "app/HeadlessGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -65,7 +66,8 @@ std::string SimResult::toJson() const {
         << ", \"result\": " << jsonString(result) << ", \"score\": " << score << ", \"stars\": " << stars
         << ", \"shots\": " << shots << ", \"balls_left\": " << ballsLeft
         << ", \"bubbles_start\": " << bubblesStart << ", \"bubbles_left\": " << bubblesLeft
-        << ", \"continues\": " << continues << ", \"sim_seconds\": " << simSeconds
+        << ", \"continues\": " << continues << ", \"targets_total\": " << targetsTotal
+        << ", \"targets_left\": " << targetsLeft << ", \"sim_seconds\": " << simSeconds
         << ", \"wall_seconds\": " << wallSeconds << "}";
     return out.str();
 }
@@ -108,15 +110,23 @@ bool HeadlessGame::start(std::string& error) {
     });
     // The level file is read in the level start's first frame.
     engine.runFrames(1);
-    if (hud_ && hud_->loadFailure) {
-        error = *hud_->loadFailure;
+    // The level is read and its board set up within that frame; either may refuse it.
+    if (std::optional<std::string> failure = loadFailure()) {
+        error = *failure;
         return false;
     }
     return true;
 }
 
+std::optional<std::string> HeadlessGame::loadFailure() const {
+    if (GameController* flow = GameController::instance; flow && flow->levelLoadFailure)
+        return flow->levelLoadFailure;
+    if (hud_ && hud_->loadFailure) return hud_->loadFailure;
+    return std::nullopt;
+}
+
 bool HeadlessGame::finished() const {
-    return hud_ && (!hud_->endStates.empty() || hud_->loadFailure);
+    return (hud_ && !hud_->endStates.empty()) || loadFailure();
 }
 
 GameScene* HeadlessGame::scene() const {
@@ -137,6 +147,8 @@ SimResult HeadlessGame::snapshot() const {
         r.stars = game.Rate;
         r.ballsLeft = game.CurrentBallCount;
         r.bubblesStart = flow->totalBallInLevel;
+        r.targetsTotal = game.TargetBallTotalCount;
+        r.targetsLeft = std::max(game.TargetBallCount, 0);
     }
     if (BubbleController* board = BubbleController::Instance)
         r.bubblesLeft = static_cast<int>(board->bubblesList.size());

@@ -2,7 +2,9 @@
 // One level played headless on the virtual clock by the autoplayer, start to end: what `hexpop sim`
 // runs, what the demo shows and what the bot's tests and benchmarks measure.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppContext.h"
@@ -39,6 +41,8 @@ struct SimResult {
     int bubblesStart = 0;
     int bubblesLeft = 0;
     int continues = 0;
+    int targetsTotal = 0;  ///< the level's targets
+    int targetsLeft = 0;   ///< targets whose bird has not reached the counter yet
     double simSeconds = 0;
     double wallSeconds = 0;
 
@@ -56,6 +60,8 @@ public:
     SimResult run(const std::function<void(const HeadlessGame&)>& onSecond = {});
 
     bool finished() const;
+    /// Why the level could not be played, when it could not.
+    std::optional<std::string> loadFailure() const;
     GameScene* scene() const;
     const RecordingHud* hud() const { return hud_; }
     SimResult snapshot() const;

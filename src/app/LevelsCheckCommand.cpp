@@ -12,10 +12,13 @@ int runLevelsCheck(const std::vector<std::string>& paths) {
     }
     int withProblems = 0;
     for (const std::string& path : paths) {
-        std::vector<std::string> problems = LevelChecker::CheckFile(path);
-        if (!problems.empty()) ++withProblems;
-        for (const std::string& problem : problems)
+        LevelChecker::Report report = LevelChecker::CheckFile(path);
+        if (!report.playable()) ++withProblems;
+        for (const std::string& problem : report.problems)
             std::printf("%s: %s\n", path.c_str(), problem.c_str());
+        // Warnings do not fail the check: the game plays such a level.
+        for (const std::string& warning : report.warnings)
+            std::printf("%s: warning: %s\n", path.c_str(), warning.c_str());
     }
     std::fflush(stdout);
     std::fprintf(stderr, "%zu %s checked, %d with problems\n", paths.size(),

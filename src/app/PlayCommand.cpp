@@ -80,6 +80,7 @@ int runPlay(const CommonOptions& common, const PlayOptions& options) {
     }
 
     Engine& engine = app->engine();
+    app->ads();
     RegisterGameScenes(engine.scenes(), [](Node& scene) -> GameHud* { return &GameUI::create(scene); });
     engine.scenes().load(SceneNames::Splash);
     engine.scenes().applyPending();

@@ -1,7 +1,7 @@
 #include "board/BubbleMatrix.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 #include "board/BubbleKinds.h"
 #include "board/BubbleMatrixControllerHelper.h"
@@ -24,6 +24,14 @@ bool JoinsCluster(const BaseBubble& b, BubbleColor color) {
            BubbleKinds::IsColorClusterWildcard(b.data.Type);
 }
 
+int CheckedColumns(int columns) {
+    if (columns < 1 || columns > BubbleMatrix::maxColumns)
+        throw std::invalid_argument("a board of " + std::to_string(columns) +
+                                    " columns cannot be built (1 to " +
+                                    std::to_string(BubbleMatrix::maxColumns) + ")");
+    return columns;
+}
+
 }  // namespace
 
 void BubbleMatrix::CellMarks::Begin() {
@@ -34,7 +42,7 @@ void BubbleMatrix::CellMarks::Begin() {
 }
 
 BubbleMatrix::BubbleMatrix(int /*rows*/, int columns, BoardHost& host)
-    : columns_(columns),
+    : columns_(CheckedColumns(columns)),
       host_(host),
       cells_(static_cast<std::size_t>(rowLimit * columns), nullptr),
       positionKeys_(cells_.size()),
@@ -46,7 +54,7 @@ BubbleMatrix::BubbleMatrix(int /*rows*/, int columns, BoardHost& host)
             for (std::size_t k = 0; k < pattern.size(); ++k) {
                 const int r = row + pattern[k].row, c = column + pattern[k].column;
                 const bool inside = r >= 0 && r < rowLimit && c >= 0 && c < columns - (r & 1);
-                around[k] = static_cast<std::int16_t>(inside ? static_cast<int>(Index(r, c)) : -1);
+                around[k] = inside ? static_cast<std::int32_t>(Index(r, c)) : -1;
             }
         }
     for (CellMarks* marks : {&visited_, &seen_, &connected_})
@@ -64,8 +72,8 @@ const std::string& BubbleMatrix::GetKey(int row, int column) const {
     return IsAddressable(row, column) ? positionKeys_[Index(row, column)] : kNoKey;
 }
 
-void BubbleMatrix::Insert(BaseBubble* bubble, int row, int column, bool affectRow, bool init) {
-    assert(bubble && row >= 0 && row < rowLimit && column >= 0 && column < columns_);
+bool BubbleMatrix::Insert(BaseBubble* bubble, int row, int column, bool affectRow, bool init) {
+    if (!bubble || !IsInside(row, column)) return false;
     if (affectRow) {
         if (row > AnchorRow) {
             bubble->IsAnchor = false;
@@ -88,6 +96,7 @@ void BubbleMatrix::Insert(BaseBubble* bubble, int row, int column, bool affectRo
     const std::size_t index = Index(row, column);
     if (positionKeys_[index].empty()) positionKeys_[index] = GetPositionKey(row, column);
     cells_[index] = bubble;
+    return true;
 }
 
 bool BubbleMatrix::Remove(Vec2 cell) {
@@ -131,7 +140,7 @@ int BubbleMatrix::NeighborCellsAt(int index, NeighborCells& out) const {
     // Rows above the anchor row hold nothing; row >= AnchorRow is index >= AnchorRow * columns.
     const int firstIndex = std::max(AnchorRow, 0) * columns_;
     int count = 0;
-    for (std::int16_t n : adjacency_[static_cast<std::size_t>(index)])
+    for (std::int32_t n : adjacency_[static_cast<std::size_t>(index)])
         if (n >= firstIndex && cells_[static_cast<std::size_t>(n)])
             out[static_cast<std::size_t>(count++)] = n;
     return count;

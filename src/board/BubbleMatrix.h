@@ -22,6 +22,9 @@ namespace hexpop {
 
 class BubbleMatrix {
 public:
+    /// Widest board the store takes; a wider one is refused with std::invalid_argument.
+    static constexpr int maxColumns = 1000;
+
     BubbleMatrix(int rows, int columns, BoardHost& host);
 
     static std::string GetPositionKey(int row, int column);
@@ -30,7 +33,12 @@ public:
 
     /// Puts `bubble` in the cell. With `affectRow` the anchor row and the farthest row follow it, and
     /// a row beyond the screen scrolls the board up unless the level is being laid out (`init`).
-    void Insert(BaseBubble* bubble, int row, int column, bool affectRow, bool init);
+    /// A cell outside the store (or off its row) is refused: false, and nothing changes.
+    bool Insert(BaseBubble* bubble, int row, int column, bool affectRow, bool init);
+    /// Whether the cell is one the store holds: rows 0 … rowLimit - 1, columns inside the row.
+    bool IsInside(int row, int column) const {
+        return row >= 0 && row < rowLimit && column >= 0 && column < columns_ - (row & 1);
+    }
     /// Empties the cell (its key stays known); false when the cell's key was never stored.
     bool Remove(Vec2 cell);
     bool Remove(const BaseBubble* bubble);
@@ -93,9 +101,7 @@ private:
                static_cast<std::size_t>(column);
     }
     /// The cells GetKey accepts (rows within the store, at or below AnchorRow, inside the row).
-    bool IsAddressable(int row, int column) const {
-        return row >= AnchorRow && row >= 0 && row < rowLimit && column >= 0 && column < columns_ - (row & 1);
-    }
+    bool IsAddressable(int row, int column) const { return row >= AnchorRow && IsInside(row, column); }
     BaseBubble* At(int index) const { return cells_[static_cast<std::size_t>(index)]; }
     /// The flat index of a bubble's own cell, or -1 outside the store.
     int IndexOf(const BaseBubble* bubble) const;
@@ -118,7 +124,7 @@ private:
     std::vector<BaseBubble*> cells_;
     std::vector<std::string> positionKeys_;
     /// Per cell, the index of each pattern neighbour inside the store's rows and the row's columns, or -1.
-    std::vector<std::array<std::int16_t, 6>> adjacency_;
+    std::vector<std::array<std::int32_t, 6>> adjacency_;
     BubbleList anchoredBubbles_;
 
     /// A set of cells cleared in constant time: a cell is in the set when its stamp equals the epoch.

@@ -54,6 +54,7 @@ void BaseBubble::SetUpData(BaseBubbleData newData, bool willReplaceExplosion) {
     data = std::move(newData);
     willGiveScore = true;
     WillResetCombo = false;
+    colorHidden = false;
     if (Avatar) {
         Avatar->setActive(true);
         Avatar->setColor(Color::white());
@@ -84,9 +85,7 @@ void BaseBubble::SetColor(BubbleColor color) {
 
 void BaseBubble::RefreshColorSymbol() {
     if (!Avatar) return;
-    // A magic brick keeps its colour secret until a shot reveals it.
-    bool show = PlayerSettings::current().colorBlind && data.Color != BubbleColor::None &&
-                data.Type != BubbleType::MagicBrick;
+    bool show = PlayerSettings::current().colorBlind && data.Color != BubbleColor::None && !colorHidden;
     auto* symbol = static_cast<SpriteNode*>(Avatar->findChild("Symbol"));
     if (!symbol) {
         if (!show) return;

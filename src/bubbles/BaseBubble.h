@@ -110,6 +110,8 @@ public:
     bool WillResetCombo = false;
     bool HitSpecial = false;
     bool isEffectSpring = false;
+    /// The picture keeps the colour secret (a magic brick before it is revealed): no colour symbol.
+    bool colorHidden = false;
     AnimationCurve curveSpring;
     AnimationCurve curveAmplitude;
     bool isKilled = false;

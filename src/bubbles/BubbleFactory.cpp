@@ -5,18 +5,34 @@
 
 #include "board/ExplosionType.h"
 #include "bubbles/BubbleArt.h"
+#include "bubbles/BubbleBombH.h"
+#include "bubbles/BubbleFire.h"
 #include "bubbles/BubbleIceColor.h"
+#include "bubbles/BubbleIceMagic.h"
+#include "bubbles/BubbleLightning.h"
 #include "bubbles/BubbleMagicBrick.h"
 #include "bubbles/BubbleMinusColor.h"
 #include "bubbles/BubbleMinusColor5.h"
 #include "bubbles/BubbleMirror.h"
+#include "bubbles/BubblePlus3.h"
 #include "bubbles/BubblePlus5Color.h"
 #include "bubbles/BubblePlusColor.h"
-#include "bubbles/BubbleTargetColor.h"
+#include "bubbles/BubbleRainbowFlower.h"
+#include "bubbles/BubbleSkull.h"
 #include "bubbles/BubbleVineColor.h"
 #include "bubbles/BubbleWarp.h"
+#include "bubbles/BulletBomb3.h"
+#include "bubbles/BulletDynamite.h"
+#include "bubbles/BulletEffects.h"
+#include "bubbles/BulletHammer.h"
+#include "bubbles/BulletRainbow.h"
+#include "bubbles/BulletShuriken.h"
+#include "bubbles/CreatureTemplates.h"
 #include "bubbles/EffectCallback.h"
 #include "bubbles/FallingBall.h"
+#include "bubbles/LightBullet.h"
+#include "bubbles/PowerArt.h"
+#include "bubbles/PowerEffects.h"
 #include "bubbles/StandInKinds.h"
 #include "platform/ObjectPool.h"
 #include "platform/render/ParticlePresets.h"
@@ -27,6 +43,7 @@ namespace {
 constexpr Vec2 kCell{60, 60};
 constexpr Vec2 kBadge{28, 28};
 constexpr float kEffectLife = 1.0f;
+constexpr int kBigBombRange = 2;  ///< the BombH3 template's blast radius
 
 constexpr std::array<std::string_view, 8> kExplosionNames = {
     ExplosionType::Normal, ExplosionType::Flower,     ExplosionType::Bomb,  ExplosionType::Rainbow,
@@ -82,6 +99,7 @@ std::unique_ptr<BaseBubble> WithBadge(const char* badgeArt) {
 }  // namespace
 
 std::unique_ptr<BaseBubble> Create(BubbleType type) {
+    if (auto creature = CreatureTemplates::Create(type)) return creature;
     const std::string colour = BubbleArt::ColorSprite(BubbleColor::Cyan);
     switch (type) {
         case BubbleType::Color:
@@ -114,8 +132,6 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleMagicBrick>(BubbleArt::MagicBrick);
         case BubbleType::Mirror:
             return Make<BubbleMirror>(BubbleArt::Mirror);
-        case BubbleType::ColorTarget:
-            return Make<BubbleTargetColor>(colour);
 
         case BubbleType::Ice:
             return Make<BubbleIce>(BubbleArt::IceShell);
@@ -139,27 +155,26 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleMine>(BubbleArt::Iron);
 
         case BubbleType::Fire:
-            return Make<BubbleFire>(BubbleArt::ColorSprite(BubbleColor::Orange));
+            return Make<BubbleFire>(PowerArt::Fire);
         case BubbleType::Lightning:
-            return Make<BubbleLightning>(BubbleArt::ColorSprite(BubbleColor::Blue));
+            return Make<BubbleLightning>(PowerArt::Lightning);
         case BubbleType::BombH:
-        case BubbleType::BombH3:
-            return Make<BubbleBombH>(BubbleArt::ColorSprite(BubbleColor::Orange));
+            return Make<BubbleBombH>(PowerArt::Bomb);
+        case BubbleType::BombH3: {
+            auto bomb = std::make_unique<BubbleBombH>("BombH3");
+            bomb->Avatar->setArtKey(PowerArt::BigBomb);
+            bomb->range = kBigBombRange;
+            return bomb;
+        }
         case BubbleType::Plus3:
-            return Make<BubblePlus3>(BubbleArt::ColorSprite(BubbleColor::Green));
+            return Make<BubblePlus3>(PowerArt::Plus3);
         case BubbleType::RainbowFlower:
-            return Make<BubbleRainbowFlower>(BubbleArt::MagicBrick);
+            return Make<BubbleRainbowFlower>(PowerArt::RainbowFlower);
         case BubbleType::Skull:
-            return Make<BubbleSkull>(BubbleArt::ColorSprite(BubbleColor::Purple));
+            return Make<BubbleSkull>(PowerArt::Skull);
         case BubbleType::IceMagic:
-            return Make<BubbleIceMagic>(BubbleArt::IceShell);
+            return Make<BubbleIceMagic>(PowerArt::IceMagic);
 
-        case BubbleType::Target:
-            return Make<BubbleTarget>(BubbleArt::TargetCreature);
-        case BubbleType::Target2:
-            return Make<BubbleTarget2>(BubbleArt::TargetCreature);
-        case BubbleType::JailDino:
-            return Make<BubbleJailDino>(BubbleArt::TargetCreature);
         case BubbleType::JellyDino:
             return Make<BubbleJellyDino>(BubbleArt::TargetCreature);
         case BubbleType::JellyDinoSupport:
@@ -172,19 +187,26 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleFairy>(BubbleArt::TargetCreature);
 
         case BubbleType::Bomb:
-            return Make<BulletBomb>(BubbleArt::ColorSprite(BubbleColor::Orange));
+            return Make<BulletBomb>("bullet_bomb");
         case BubbleType::Bomb3:
-            return Make<BulletBomb3>(BubbleArt::ColorSprite(BubbleColor::Orange));
+            return Make<BulletBomb3>("bullet_bomb3");
         case BubbleType::Dynamite:
-            return Make<BulletDynamite>(BubbleArt::ColorSprite(BubbleColor::Red));
+            return Make<BulletDynamite>("bullet_dynamite");
         case BubbleType::Hammer:
-            return Make<BulletHammer>(BubbleArt::Iron);
+            return Make<BulletHammer>("bullet_hammer");
         case BubbleType::Rainbow:
-            return Make<BulletRainbow>(BubbleArt::MagicBrick);
+            return Make<BulletRainbow>("bullet_rainbow");
         case BubbleType::Shuriken:
-            return Make<BulletShuriken>(BubbleArt::Iron);
+            return Make<BulletShuriken>("bullet_shuriken");
         case BubbleType::LightBullet:
-            return Make<LightBullet>(BubbleArt::ColorSprite(BubbleColor::Cyan));
+            return Make<LightBullet>("bullet_lightning");
+
+        // Made by CreatureTemplates above.
+        case BubbleType::Target:
+        case BubbleType::Target2:
+        case BubbleType::ColorTarget:
+        case BubbleType::JailDino:
+            return nullptr;
 
         case BubbleType::BulletStart:
         case BubbleType::Magic:
@@ -214,6 +236,7 @@ void RegisterParticlePresets() {
                              Burst(1, {0, 0}, {50, 60}, 0.25f, white.withAlpha(0.8f), clear));
         ParticlePresets::add(SparksPreset(name), Burst(14, {180, 420}, {8, 16}, 0.55f, white, clear));
     }
+    PowerEffects::RegisterPresets();
     ParticlePresets::add(FallingBall::kSplashTemplate, Burst(1, {0, 0}, {40, 50}, 0.3f, white, clear));
     ParticlePresets::add(SparksPreset(FallingBall::kSplashTemplate), [] {
         ParticleSettings s = Burst(10, {150, 320}, {8, 14}, 0.6f, Color::white(), Color::clear());
@@ -232,11 +255,14 @@ void RegisterTemplates(ObjectPool& pool) {
         pool.registerTemplate(std::string(BubbleTypeName(type)),
                               [type]() -> std::unique_ptr<Node> { return Create(type); });
     }
+    CreatureTemplates::Register(pool);
     pool.registerTemplate(FallingBall::kTemplate, [] { return std::make_unique<FallingBall>(); });
     for (std::string_view name : kExplosionNames)
         pool.registerTemplate(std::string(name), [n = std::string(name)] { return CreateEffect(n); });
     pool.registerTemplate(FallingBall::kSplashTemplate,
                           [] { return CreateEffect(FallingBall::kSplashTemplate); });
+    BulletEffects::RegisterTemplates(pool);
+    PowerEffects::RegisterTemplates(pool);
 }
 
 }  // namespace hexpop::BubbleFactory

@@ -18,7 +18,7 @@ void PlayMagicBrickSound() {
 
 Routine RevealThenDestroy(BubbleMagicBrick& brick) {
     co_await wait(BubbleMagicBrick::kRevealDelay);
-    if (brick.Avatar) brick.Avatar->setArtKey(BubbleArt::ColorSprite(brick.GetColor()));
+    brick.ShowColor();
     co_await wait(BubbleMagicBrick::kDestroyDelay);
     if (BubbleController* board = BubbleScene::Board())
         board->DestroyBubble(&brick, true, true, false, 0, 1, nullptr);
@@ -32,6 +32,7 @@ void BubbleMagicBrick::SetUpData(BaseBubbleData newData, bool willReplaceExplosi
     BubbleNormalColor::SetUpData(std::move(newData), willReplaceExplosion);
     SetType(BubbleType::MagicBrick);
     Explosions.emplace_back(ExplosionType::MagicBrick);
+    colorHidden = true;
     BubbleController* board = BubbleScene::Board();
     SetColor(board ? board->GetColorOnStage() : RandomBubbleColor(Random::game()));
     if (Avatar) Avatar->setArtKey(avatarOrigin);
@@ -49,14 +50,19 @@ void BubbleMagicBrick::OnHit(BaseBubble* target) {
     OnExplodeEffect();
     ForgetBrickEffect();
     PlayMagicBrickSound();
-    SetColor(GetColor());
     SetType(BubbleType::Color);
+    ShowColor();
     if (auto* ball = dynamic_cast<BubbleNormalColor*>(target)) ball->checkWithBubbleMagic(this);
     if (CannonController* cannon = BubbleScene::Cannon()) cannon->myResetShot();
 }
 
+void BubbleMagicBrick::ShowColor() {
+    colorHidden = false;
+    SetColor(GetColor());
+}
+
 void BubbleMagicBrick::Explode() {
-    if (Avatar) Avatar->setArtKey(BubbleArt::ColorSprite(GetColor()));
+    ShowColor();
     BubbleNormalColor::Explode();
 }
 

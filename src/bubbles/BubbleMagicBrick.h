@@ -23,6 +23,9 @@ public:
     void explodeCloudMagic(bool explodes, bool selfKill, bool dropByChecking, float effectDelay,
                            float dropForce, Node* dropFromObject);
 
+    /// The colour picture, with its colour-blind symbol, in place of the brick.
+    void ShowColor();
+
     std::string avatarOrigin = "magic_brick";  ///< the picture while the colour is hidden
 
 private:

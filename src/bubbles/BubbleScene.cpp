@@ -48,6 +48,10 @@ void PlaySfx(const std::string& clip) {
     if (SoundController::Instance && !clip.empty()) SoundController::Instance->PlaySingle(clip);
 }
 
+void PlaySfxGuarded(const std::string& clip) {
+    if (SoundController::Instance && !clip.empty()) SoundController::Instance->PlaySoundEffect(clip);
+}
+
 bool IsPlaying() {
     GameController* flow = GameController::instance;
     return !flow || !flow->hasGame() || flow->Game().State == GameState::Playing;

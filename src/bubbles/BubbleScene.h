@@ -33,6 +33,8 @@ Scheduler* Routines();
 TweenManager* Tweens();
 /// Once on a free effect channel; nothing without a sound controller or for an empty clip.
 void PlaySfx(const std::string& clip);
+/// As PlaySfx, but only when no guarded clip has started in the last 0.3 s.
+void PlaySfxGuarded(const std::string& clip);
 /// Whether the level is being played (true when there is no flow controller or record).
 bool IsPlaying();
 /// The game's clip catalogue; null when the scene has none.

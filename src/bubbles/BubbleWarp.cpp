@@ -31,6 +31,7 @@ void BubbleWarp::setRandomColor() {
     if (Avatar) Avatar->setArtKey(BubbleArt::WarpSprite(c));
     SetType(BubbleType::Color);
     rndColor = TintColor(c);
+    RefreshColorSymbol();
 }
 
 void BubbleWarp::setRandomColor_WithFadeIOEffect() {
@@ -45,12 +46,15 @@ void BubbleWarp::setRandomColor_WithFadeIOEffect() {
     if (!Avatar) return;
     if (!tweens || !isActive()) {
         Avatar->setArtKey(BubbleArt::WarpSprite(c));
+        RefreshColorSymbol();
         return;
     }
     SpriteNode* picture = Avatar;
     tweens->kill(*picture);
-    tweens->fade(*picture, 0, kFadeSeconds).ease(Ease::Linear).onComplete([picture, c, tweens] {
+    // The symbol is a child of the picture: it fades out and back in with the old and new colours.
+    tweens->fade(*picture, 0, kFadeSeconds).ease(Ease::Linear).onComplete([this, picture, c, tweens] {
         picture->setArtKey(BubbleArt::WarpSprite(c));
+        RefreshColorSymbol();
         tweens->fade(*picture, 1, kFadeSeconds).ease(Ease::Linear);
     });
 }

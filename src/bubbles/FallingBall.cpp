@@ -32,6 +32,7 @@ FallingBall::FallingBall() : Node(kTemplate) {
 
 void FallingBall::onEnable() {
     landed_ = false;
+    ++Global::data_collect_ev.data_collect_ev_level_ball_drop;
     if (PhysicsWorld* world = BubbleScene::Physics())
         if (Rigidbody* body = world->rigidbody(*this)) {
             body->setVelocity({});
@@ -79,7 +80,9 @@ void FallingBall::Land(Node& ground) {
     }
     if (BubbleController* board = BubbleScene::Board()) --board->numBubbleFalling;
     if (GameController* flow = BubbleScene::Flow()) flow->UpdateScoreBallHitBag(x, kLandingScore, 0);
-    if (const GameSfxController* sfx = BubbleScene::Sfx()) BubbleScene::PlaySfx(sfx->SfxEggFallingAndExplode);
+    // Many balls land together after a big drop: one landing sound at most every 0.3 s.
+    if (const GameSfxController* sfx = BubbleScene::Sfx())
+        BubbleScene::PlaySfxGuarded(sfx->SfxEggFallingAndExplode);
     if (pool && pool->owns(this)) pool->recycle(this);
 }
 

@@ -1,11 +1,14 @@
 // The kind operations the board calls, each reached through the class that declares it. A bubble of
 // another class reports false, and the caller falls back to its plain destroy. Kinds that still stand
 // in as plain bubbles act through the base entity's virtual `activeExplode`, or not at all where their
-// operation is their own (the glass crack, the skull and ice-magic turns, the cloud and mine counts).
+// operation is their own (the glass crack, the cloud and mine counts).
 #include "bubbles/BaseBubble.h"
+#include "bubbles/BubbleBombH.h"
 #include "bubbles/BubbleIceColor.h"
+#include "bubbles/BubbleIceMagic.h"
 #include "bubbles/BubbleMagicBrick.h"
 #include "bubbles/BubblePlusColor.h"
+#include "bubbles/BubbleSkull.h"
 #include "bubbles/BubbleVineColor.h"
 #include "bubbles/BubbleWarp.h"
 #include "gameplay/BubbleController.h"
@@ -52,16 +55,20 @@ bool BubbleController::CreatureExplode(BaseBubble& bubble) {
     return true;
 }
 
-bool BubbleController::BombExplodeAtCell(BaseBubble& bubble, Vec2) {
-    bubble.activeExplode(false);
-    return true;
+bool BubbleController::BombExplodeAtCell(BaseBubble& bubble, Vec2 cell) {
+    auto* bomb = dynamic_cast<BubbleBombH*>(&bubble);
+    if (bomb) bomb->activeExplode(cell, false);
+    return bomb != nullptr;
 }
 
 void BubbleController::ActiveExplode(BaseBubble& bubble) {
     bubble.activeExplode(false);
 }
 
-void BubbleController::NeighbourOfPop(BaseBubble&, BubbleColor) {}
+void BubbleController::NeighbourOfPop(BaseBubble& neighbour, BubbleColor color) {
+    if (auto* iceMagic = dynamic_cast<BubbleIceMagic*>(&neighbour)) iceMagic->activeNewColorBall(color);
+    if (auto* skull = dynamic_cast<BubbleSkull*>(&neighbour)) skull->activeNewMinusBall(color);
+}
 
 void BubbleController::CloudDecCountDown(BaseBubble&) {}
 

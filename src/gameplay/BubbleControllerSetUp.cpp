@@ -72,7 +72,7 @@ void BubbleController::Awake() {
 }
 
 void BubbleController::Start() {
-    log::info("num colume " + std::to_string(columns));
+    log::info("num column " + std::to_string(columns));
 }
 
 int BubbleController::PlayerLevel() const {
@@ -201,8 +201,10 @@ void BubbleController::SetUpLevel(const XMLLevel& levelData) {
         farthest + 1 < rowsOnScreen ? rowsOnScreen - initRows : farthest + 1 - initRows + Matrix->AnchorRow;
     if (spawnField) {
         spawnField->setLocalPosition({columns == 12 ? 30.0f : 0.0f, p * static_cast<float>(k), 0});
-        const float firstChildY = spawnField->childCount() > 0 ? spawnField->child(0)->localPosition().y : 0;
-        SpawnFieldTopPosY = p * static_cast<float>(k) + firstChildY;
+        // Row 0's place comes from the geometry, whatever the order of the tiles or whether row 0
+        // holds any bubble.
+        const float rowZeroY = BubbleMatrixControllerHelper::PositionForCell({0, 0}, geometry_).y;
+        SpawnFieldTopPosY = p * static_cast<float>(k) + rowZeroY;
         if (borderTop) {
             const Vec3 ceiling{0, SpawnFieldTopPosY + cellSize * 0.5f + (floating ? cellSize : 0), 0};
             // The ceiling value is in the space the ceiling hangs in now; it keeps its place in the
@@ -223,7 +225,7 @@ void BubbleController::SetUpLevel(const XMLLevel& levelData) {
     listCanShot.clear();
     if (GameController::instance) GameController::instance->setRatingScore();
 
-    log::info("num ball in map    " + std::to_string(bubblesList.size()));
+    log::info("num ball in map " + std::to_string(bubblesList.size()));
     log::info("num row bubble " + std::to_string(initRows));
 }
 
@@ -263,7 +265,13 @@ void BubbleController::ArrangeBubbleCell(BaseBubble* bubble, float x, float y, b
 
 void BubbleController::HangBubble(BaseBubble* bubble, Vec2 matrixPos, bool isInit) {
     if (!bubble || !Matrix) return;
-    Matrix->Insert(bubble, static_cast<int>(matrixPos.x), static_cast<int>(matrixPos.y), true, isInit);
+    const int row = static_cast<int>(matrixPos.x), column = static_cast<int>(matrixPos.y);
+    if (!Matrix->Insert(bubble, row, column, true, isInit)) {
+        // A ball that comes to rest past the board's last row has no cell to hang in: it bursts.
+        log::warning("no cell at " + BubbleMatrix::GetPositionKey(row, column) + "; the bubble bursts");
+        DestroyBubble(bubble, true, true, false, 0, 1, nullptr);
+        return;
+    }
     bubble->IsHanging = true;
     bubble->setLayer(static_cast<int>(BubbleLayer::Hanging));
     SetPictureLayer(*bubble, PictureLayer::HangingChild);

@@ -11,6 +11,7 @@
 #include "bubbles/BaseCharacter.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/ObjectPoolManager.h"
+#include "levels/AILevelManager.h"
 #include "levels/LevelCatalogue.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -24,6 +25,7 @@
 #include "screens/GameHud.h"
 #include "screens/flow/UIController.h"
 #include "services/GameSfxController.h"
+#include "services/RewardedVideo.h"
 #include "services/SoundController.h"
 #include "services/UISfxController.h"
 #include "shooter/CannonController.h"
@@ -239,22 +241,19 @@ Routine GameController::levelStart() {
     }
     willShowSaveMe = true;
     Level = Global::Level;
-    if (levelFilePath.empty()) {
-        levelData = LevelCatalogue::LoadForPlay(Level);
-        if (!levelData) {
-            failLevelLoad("Level " + std::to_string(Level) + " could not be loaded: " +
-                          LevelCatalogue::KeyForLevel(Level) + " is missing or unreadable.");
-            co_return;
-        }
-    } else {
-        levelData = XMLLevel::Load(levelFilePath);
-        if (!levelData) {
-            failLevelLoad("The level file " + levelFilePath + " is missing or is not a level file.");
-            co_return;
-        }
+    LevelForPlay reading =
+        levelFilePath.empty() ? LevelCatalogue::LoadForPlay(Level) : LevelForPlay::FromFile(levelFilePath);
+    levelData = std::move(reading.level);
+    if (!levelData) {
+        const std::string name = levelFilePath.empty() ? "Level " + std::to_string(Level) : levelFilePath;
+        failLevelLoad(name + " could not be loaded:\n" + reading.refusal());
+        co_return;
     }
     if (CameraGame) CameraGame->setLocalPosition(CameraGame->localPosition() + Vec3{0, 10000, 0});
     isAvailablePowerBall = false;
+    if (Global::isUsingAIBalance && DataController::Instance)
+        levelData->TotalBalls = AILevelManager::checkBalancingLevel(DataController::Instance->Store(), Level,
+                                                                    levelData->TotalBalls, totalBallInLevel);
     int characterId = DataController::Instance ? DataController::Instance->Player.CharacterID : 0;
     game_.emplace(Level, GameMode::Normal, static_cast<hexpop::Character>(characterId),
                   levelData->TotalBalls);
@@ -265,7 +264,13 @@ Routine GameController::levelStart() {
     co_await endOfFrame();
 
     Global::heightTopBarInGame = 72.0f;  // the HUD's canvas is laid out in design units
-    if (board()) board()->SetUpLevel(*levelData);
+    try {
+        if (board()) board()->SetUpLevel(*levelData);
+    } catch (const std::exception& e) {
+        // The attempt ends here, with the message, rather than as a level without a board.
+        failLevelLoad("Level " + std::to_string(Level) + " could not be set up: " + e.what());
+        co_return;
+    }
     if (DataController::Instance) {
         std::vector<int>& bullets = DataController::Instance->Player.SpecialBullets;
         std::fill(bullets.begin(), bullets.end(), 0);
@@ -281,7 +286,10 @@ Routine GameController::levelStart() {
 }
 
 void GameController::failLevelLoad(const std::string& message) {
-    log::error(message);
+    // The player reads the message in the HUD, and a headless command prints it as its own error;
+    // the log keeps it for diagnosis without saying it twice on the terminal.
+    log::info(message);
+    levelLoadFailure = message;
     if (gameUI) gameUI->ShowLevelLoadFailed(message);
     // The message stays for two seconds, then the player is back on the map.
     scheduler().delay(
@@ -299,7 +307,9 @@ void GameController::StartGame() {
     if (DataController::Instance) bestScore = ReadBestScore(DataController::Instance->Store(), Level);
     isMoveCameraDone = false;
     SetUpStage();
-    Analytics::Get().ResetInNewLevel();
+    if (DataController::Instance)
+        Global::data_collect_ev.ResetInNewLevel(DataController::Instance->Store(), now());
+    if (AdManager::Instance) AdManager::Instance->RetryLoadAllAds();
 }
 
 void GameController::SetUpStage() {
@@ -357,6 +367,10 @@ void GameController::OnCameraArrived() {
         [this] {
             isMoveCameraDone = true;
             if (cannon()) cannon()->LockShoot(false);
+            // A board without bubbles, or a level without balls, ends by the usual rules at once.
+            const bool nothingToShoot = !IsBallAvailable();
+            const bool nothingToClear = board() && board()->bubblesList.empty();
+            if ((nothingToShoot || nothingToClear) && cannon()) cannon()->waitCheckCheckWinLose();
         },
         "unlockShoot");
 }
@@ -384,6 +398,8 @@ void GameController::EndGame(GameState state) {
         gameUI->hideCoverBlackBG();
     }
     if (Level == 1 && board()) board()->resetLayerOrderSortAllBubble();
+    const int levelBefore = DataController::Instance ? DataController::Instance->Player.CurrentLevel : Level;
+    const int bubblesLeft = board() ? static_cast<int>(board()->bubblesList.size()) : 0;
     isGameRunning = false;
     game_->State = state;
     timePlayGame = static_cast<std::int64_t>((now() - timeStartGame) * 1000.0);
@@ -394,12 +410,18 @@ void GameController::EndGame(GameState state) {
         // The remaining balls are saved at once; the spray only shows them being scored.
         if (game_->CurrentBallCount > 0) GameScore += game_->CurrentBallCount * game_->ScoreRemain;
         SaveData();
+    }
+    if (Global::isUsingAIBalance && DataController::Instance)
+        AILevelManager::setParamLevelFinished(DataController::Instance->Store(), levelBefore,
+                                              state == GameState::Win, true, totalBallInLevel, bubblesLeft,
+                                              totalBallForShoot, game_->CurrentBallCount);
+    if (state == GameState::Win) {
         isPlayerWin = 1;
         scheduler().stopAll(this);
         if (cannon()) cannon()->HideOnWin();
         playCharacter("win", false);
         numBallRemain = game_->CurrentBallCount;
-        Analytics::Get().LogLevelRecord(true);
+        SendLevelRecord(true);
         if (game_->CurrentBallCount > 0) {
             int remaining = game_->CurrentBallCount;
             scheduler().delay(
@@ -574,6 +596,12 @@ void GameController::BackToHome() {
 
 void GameController::loadScene(const std::string& name) {
     UIController::Switch(name);
+}
+
+void GameController::SendLevelRecord(bool isWin) {
+    if (!DataController::Instance) return;
+    Global::data_collect_ev.logAnalyticsEvent(DataController::Instance->Store(), isWin, now(),
+                                              board() ? board()->totalBallDestroyed : 0);
 }
 
 void GameController::LogLevelFinishEvent(int actionCode) {

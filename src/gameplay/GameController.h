@@ -74,6 +74,8 @@ public:
     void showConfettiEffect();
     void showTextEffect(int index);
     void LogLevelFinishEvent(int actionCode);
+    /// The game is won, or its loss screen shows: the level's analytics record goes out.
+    void SendLevelRecord(bool isWin);
 
     hexpop::Game& Game() { return *game_; }
     bool hasGame() const { return game_.has_value(); }
@@ -100,6 +102,8 @@ public:
     int totalBallSpecial = 0;
     bool isMoveCameraDone = false;
     bool isClickedNextLevel = false;
+    /// Why the level could not be started, once it could not; the attempt ends with this message.
+    std::optional<std::string> levelLoadFailure;
 
     /// Background picture of a level: changes every 10 levels, repeats every 50.
     static int BackgroundIndex(int level);

@@ -51,8 +51,8 @@ int PlayedFileNumber(int level) {
     return FoldOntoShipped(level, LastShippedFile());
 }
 
-std::optional<XMLLevel> LoadForPlay(int level) {
-    return XMLLevel::LoadFromResources(LevelKey(PlayedFileNumber(level)));
+LevelForPlay LoadForPlay(int level) {
+    return LevelForPlay::FromResources(LevelKey(PlayedFileNumber(level)));
 }
 
 }  // namespace hexpop::LevelCatalogue

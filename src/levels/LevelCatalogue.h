@@ -1,9 +1,8 @@
 #pragma once
 // Maps the player's unbounded level number onto the authored level files, and forms resource keys.
-#include <optional>
 #include <string>
 
-#include "levels/XMLLevel.h"
+#include "levels/LevelForPlay.h"
 
 namespace hexpop::LevelCatalogue {
 
@@ -28,7 +27,7 @@ int LastShippedFile();
 /// The file that level `level` is played from: FileNumber(level) when it ships, else the folding
 /// onto the shipped files, so every level number has a board.
 int PlayedFileNumber(int level);
-/// Reads the board that level `level` plays; nothing when its file is missing or unusable.
-std::optional<XMLLevel> LoadForPlay(int level);
+/// Reads and checks the board that level `level` plays.
+LevelForPlay LoadForPlay(int level);
 
 }  // namespace hexpop::LevelCatalogue

@@ -1,72 +1,17 @@
 #include "levels/XMLLevel.h"
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include <pugixml.hpp>
 
-#include "levels/XmlValues.h"
+#include "levels/LevelReading.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace hexpop {
 namespace {
-
-// Reads field by field; the first number that is not an integer spoils the document, and is the
-// reason given for it.
-struct Reader {
-    std::string failure;
-
-    int readInt(pugi::xml_node element) {
-        auto value = xmlvalues::ReadInt(element);
-        if (!value && failure.empty()) failure = std::string(element.name()) + " is not an integer";
-        return value.value_or(0);
-    }
-
-    XMLTile readTile(pugi::xml_node tileElement) {
-        XMLTile tile;
-        for (pugi::xml_node field : tileElement.children()) {
-            if (field.type() != pugi::node_element) continue;
-            std::string_view name = field.name();
-            if (name == "ID")
-                tile.ID = readInt(field);
-            else if (name == "Color")
-                tile.Color = readInt(field);
-            else if (name == "X")
-                tile.X = readInt(field);
-            else if (name == "Y")
-                tile.Y = readInt(field);
-        }
-        return tile;
-    }
-
-    XMLLevel readLevel(pugi::xml_node root) {
-        XMLLevel level;
-        for (pugi::xml_node field : root.children()) {
-            if (field.type() != pugi::node_element) continue;
-            std::string_view name = field.name();
-            if (name == "Rows") {
-                level.Rows = readInt(field);
-            } else if (name == "Columns") {
-                level.Columns = readInt(field);
-            } else if (name == "TotalBalls") {
-                level.TotalBalls = readInt(field);
-            } else if (name == "RatingScores") {
-                std::vector<int> scores;
-                for (pugi::xml_node score : field.children("RatingScores"))
-                    scores.push_back(readInt(score));
-                level.RatingScores = std::move(scores);
-            } else if (name == "Tiles") {
-                level.Tiles.clear();
-                for (pugi::xml_node tile : field.children("Tile"))
-                    level.Tiles.push_back(readTile(tile));
-            }
-        }
-        return level;
-    }
-};
 
 void appendInt(pugi::xml_node parent, const char* name, int value) {
     parent.append_child(name).text().set(value);
@@ -86,42 +31,24 @@ std::optional<XMLLevel> XMLLevel::Load(const std::filesystem::path& path) {
         log::error("File " + path.string() + " not found");
         return std::nullopt;
     }
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        log::error("Level " + path.string() + ": cannot be read (" + ec.message() + ")");
-        return std::nullopt;
-    }
-    if (size > MaxFileBytes) {
-        log::error("Level " + path.string() + ": larger than 16 MiB, not read");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        log::error("Level " + path.string() + ": cannot be read");
-        return std::nullopt;
-    }
-    return Parse(text.str(), path.string());
+    return FromReading(ReadLevelFile(path), path.string());
 }
 
 std::optional<XMLLevel> XMLLevel::Parse(std::string_view text, const std::string& source) {
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
-    if (!parsed) {
-        log::error("Level " + source + ": malformed XML at offset " + std::to_string(parsed.offset) + ": " +
-                   parsed.description());
+    return FromReading(ReadLevelText(text), source);
+}
+
+std::optional<XMLLevel> XMLLevel::FromReading(LevelReading reading, const std::string& source) {
+    if (reading.otherRoot) return std::nullopt;
+    if (!reading.failure.empty()) {
+        log::error("Level " + source + ": " + reading.failure);
         return std::nullopt;
     }
-    pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "Level") != 0) return std::nullopt;
-    Reader reader;
-    XMLLevel level = reader.readLevel(root);
-    if (!reader.failure.empty()) {
-        log::error("Level " + source + ": " + reader.failure);
+    if (!reading.unreadable.empty()) {
+        log::error("Level " + source + ": " + reading.unreadable.front());
         return std::nullopt;
     }
-    return level;
+    return std::move(reading.level);
 }
 
 std::string XMLLevel::ToXml() const {

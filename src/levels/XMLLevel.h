@@ -12,6 +12,8 @@
 
 namespace hexpop {
 
+struct LevelReading;
+
 struct XMLLevel {
     /// Larger files are refused unread: no level comes near it, and a runaway file must not eat memory.
     static constexpr std::uintmax_t MaxFileBytes = 16u << 20;
@@ -27,8 +29,11 @@ struct XMLLevel {
     /// The document in a file; nothing when the file is missing or unusable (with a log line).
     static std::optional<XMLLevel> Load(const std::filesystem::path& path);
     /// Parses document text; `source` names it in log lines. Nothing when the root is not "Level";
-    /// nothing with a log line when the text is malformed or a number is not an integer.
+    /// nothing with a log line when the text is malformed, a number is not an integer or an element
+    /// is given twice.
     static std::optional<XMLLevel> Parse(std::string_view text, const std::string& source);
+    /// The record of a clean reading; nothing otherwise, with the log lines of Parse.
+    static std::optional<XMLLevel> FromReading(LevelReading reading, const std::string& source);
 
     /// Creates or truncates the file and writes the document; false when it could not be written.
     bool Save(const std::filesystem::path& path) const;

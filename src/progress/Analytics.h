@@ -1,6 +1,6 @@
 #pragma once
-// The game's reports to an analytics service, narrowed to what the game calls. Until the service
-// and the per-level record exist, the null reporter takes every call and sends nothing.
+// The analytics service the game reports to: events with named integer or text values, and user
+// properties. A null reporter takes every call until a real one is installed.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -17,14 +17,17 @@ struct AnalyticsParam {
 
 class Analytics {
 public:
+    /// The service's own name for its select-content event.
+    static constexpr const char* EventSelectContent = "select_content";
+
     virtual ~Analytics() = default;
 
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParam>& params) = 0;
-    /// A game starts: the level's per-game counts restart and its play count rises.
-    virtual void ResetInNewLevel() = 0;
-    /// A game is won, or its loss screen shows: the level's record is sent.
-    virtual void LogLevelRecord(bool isWin) = 0;
+    /// An event with one integer value.
+    void LogEvent(const std::string& name, const std::string& param, std::int64_t value) {
+        LogEvent(name, {{param, value}});
+    }
 
     /// The installed reporter, or the null one.
     static Analytics& Get();
@@ -36,8 +39,6 @@ class NullAnalytics final : public Analytics {
 public:
     void SetUserProperty(const std::string&, const std::string&) override {}
     void LogEvent(const std::string&, const std::vector<AnalyticsParam>&) override {}
-    void ResetInNewLevel() override {}
-    void LogLevelRecord(bool) override {}
 };
 
 }  // namespace hexpop

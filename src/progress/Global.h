@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "progress/DataCollectEv.h"
 #include "progress/GameBoost.h"
 
 namespace hexpop {
@@ -21,6 +22,7 @@ struct Global {
     static inline bool isNortchScreen = false;
     static inline float offSetUITopBarInGame = 0;
     static inline float heightTopBarInGame = 96;
+    static inline DATA_COLLECT_EV data_collect_ev;  ///< the analytics record of the game being played
 };
 
 }  // namespace hexpop

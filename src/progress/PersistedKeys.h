@@ -13,6 +13,10 @@ inline constexpr char CurrentScene[] = "CurrentScene";
 inline constexpr char IsDoneRating[] = "IsDoneRating";
 inline constexpr char CountOpenGames[] = "count_open_games";
 inline constexpr char IndexBallSet[] = "indexballset";
+/// 1 (default) records analytics in the data folder, 0 records nothing.
+inline constexpr char AnalyticsOn[] = "AnalyticsOn";
+/// 1 turns adaptive difficulty on (default 0: every level plays with its file's shot count).
+inline constexpr char AdaptiveDifficultyOn[] = "AdaptiveDifficultyOn";
 // The player's display choices.
 inline constexpr char Fullscreen[] = "fullscreen";
 inline constexpr char ColorBlind[] = "colorblind";

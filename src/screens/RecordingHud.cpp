@@ -6,8 +6,8 @@
 #include "gameplay/BubbleController.h"
 #include "gameplay/GameController.h"
 #include "platform/Engine.h"
-#include "progress/Analytics.h"
 #include "progress/DataController.h"
+#include "screens/GameEndReport.h"
 
 namespace hexpop {
 namespace {
@@ -39,7 +39,16 @@ std::string point(Vec3 p) {
     return "(" + num(p.x) + " " + num(p.y) + ")";
 }
 
+// The centre of the player's target counter in the HUD's frame (origin at the screen's bottom left).
+constexpr Vec3 kTargetCounter{258, 1244, 0};
+
 }  // namespace
+
+RecordingHud::RecordingHud() : Node("Game UI") {
+    Node* topBar = createChild<Node>("TopBar");
+    topBar->setLocalPosition({0, kTargetCounter.y, 0});
+    topBar->createChild<Node>("Target")->setLocalPosition({kTargetCounter.x, 0, 0});
+}
 
 void RecordingHud::record(const std::string& name, const std::string& args) {
     calls_.push_back(name + "(" + args + ")");
@@ -247,7 +256,7 @@ void RecordingHud::ShowGameEndState(GameState state, int rating, int score_, boo
     // As the real end screen: the first bullet slot empties, a loss is reported, progress is saved.
     if (DataController::Instance && !DataController::Instance->Player.SpecialBullets.empty())
         DataController::Instance->Player.SpecialBullets[0] = 0;
-    if (state == GameState::Lose) Analytics::Get().LogLevelRecord(false);
+    ReportGameEndShown(state, score_);
     if (GameController::instance) GameController::instance->SaveData();
 }
 

@@ -75,24 +75,26 @@ void AdManager::OnRewardLoaded(std::unique_ptr<RewardedVideoAd> ad, const std::s
     isLoadingReward = false;
     if (ad && error.empty()) {
         rewardAd = std::move(ad);
-        log::info("Rewarded ad loaded with response : " + rewardAd->ResponseInfo());
+        log::info("Rewarded ad loaded with response: " + rewardAd->ResponseInfo());
         AttachEvents(*rewardAd);
         return;
     }
     const std::string why =
         error.empty() ? "Unexpected error: Rewarded load event fired with null ad and null error." : error;
-    log::warning("Rewarded ad failed to load an ad with error : " + why);
+    log::warning("Rewarded ad failed to load an ad with error: " + why);
     retryIndexReward = (retryIndexReward + 1) % static_cast<int>(REWARDED_IDS.size());
     LoadAdReward();
 }
 
 void AdManager::AttachEvents(RewardedVideoAd& ad) {
     const std::string unit = REWARDED_IDS[retryIndexReward];
-    ad.OnAdPaid = [unit](long valueMicros, const std::string& currency, int precision) {
-        Analytics::Get().LogEvent("paid_ad_impression", {{"ad_unit", unit},
-                                                         {"value_micros", std::int64_t{valueMicros}},
+    const std::string network = ad.ResponseInfo();
+    ad.OnAdPaid = [unit, network](long valueMicros, const std::string& currency, int precision) {
+        Analytics::Get().LogEvent("paid_ad_impression", {{"valuemicros", std::int64_t{valueMicros}},
                                                          {"currency", currency},
-                                                         {"precision", std::int64_t{precision}}});
+                                                         {"precision", std::int64_t{precision}},
+                                                         {"network", network},
+                                                         {"adunitid", unit}});
     };
     ad.OnAdImpressionRecorded = [] { log::info("Rewarded ad recorded an impression."); };
     ad.OnAdClicked = [] { log::info("Rewarded ad was clicked."); };

@@ -7,6 +7,7 @@
 #include "gameplay/Game.h"
 #include "gameplay/GameController.h"
 #include "platform/Engine.h"
+#include "progress/Global.h"
 #include "progress/Utility.h"
 #include "screens/GameHud.h"
 #include "services/GameSfxController.h"
@@ -69,6 +70,7 @@ void CannonController::Shoot(Vec3 point) {
     isBallTweening = true;
     isPending = true;
     ++shotIndex;
+    ++Global::data_collect_ev.data_collect_ev_level_shots;
     timeCounter = 1.0f;
 
     const BubbleType type = ball->GetDataType();

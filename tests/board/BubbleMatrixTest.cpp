@@ -52,6 +52,50 @@ TEST_F(MatrixTest, InsertingAboveTheAnchorRowMovesItUp) {
     EXPECT_TRUE(matrix->IsRowEmpty(0));
 }
 
+// A release build has no assert to stop a bad cell: the store itself refuses it and stays as it was.
+TEST_F(MatrixTest, InsertOutsideTheStoreIsRefused) {
+    struct Case {
+        int row, column;
+    };
+    BaseBubble* guard = Put(1, 0);  // the cell a column-11 write on row 0 would alias
+    for (Case c : {Case{200, 0}, Case{-1, 3}, Case{0, 11}, Case{3, 10}, Case{0, -1}, Case{1000000, 5}}) {
+        BaseBubble* b = Make(5, 5);
+        EXPECT_FALSE(matrix->Insert(b, c.row, c.column, true, false)) << c.row << ", " << c.column;
+        EXPECT_EQ(b->data.MatrixPosition, (Vec2{5, 5})) << c.row << ", " << c.column;
+    }
+    EXPECT_EQ(matrix->GetBubble(1, 0), guard);
+    EXPECT_EQ(matrix->FarthestRow, 1);
+    EXPECT_EQ(matrix->AnchorRow, 1);
+    EXPECT_EQ(host.moveUps, 0);
+    // The last cells of the store are still taken: an even row's last column and row 199.
+    EXPECT_TRUE(matrix->Insert(Make(0, 10), 0, 10, true, true));
+    EXPECT_TRUE(matrix->Insert(Make(199, 0), 199, 0, true, true));
+    EXPECT_EQ(matrix->FarthestRow, 199);
+}
+
+TEST(MatrixSize, BoardsWiderThanTheStoreTakesAreRefused) {
+    FakeBoardHost host;
+    for (int columns : {0, -3, BubbleMatrix::maxColumns + 1})
+        EXPECT_THROW(BubbleMatrix(5, columns, host), std::invalid_argument) << columns;
+}
+
+// Neighbour indices past 32767 (a 200-column board's lower rows) must not wrap onto other cells.
+class WideMatrixTest : public BoardFixture {
+protected:
+    WideMatrixTest() : BoardFixture(200) {}
+};
+
+TEST_F(WideMatrixTest, NeighboursFarDownTheStoreAreTheRightCells) {
+    BaseBubble* centre = Put(190, 150);
+    BaseBubble* left = Put(190, 149);
+    BaseBubble* below = Put(191, 150);
+    BubbleList around = matrix->GetNeighborsSelective({190, 150});
+    EXPECT_EQ(around.size(), 2u);
+    EXPECT_TRUE(ListExtension::Contains(around, left));
+    EXPECT_TRUE(ListExtension::Contains(around, below));
+    EXPECT_EQ(matrix->GetColorCluster(centre).size(), 3u);
+}
+
 TEST_F(MatrixTest, InsertWithoutAffectRowLeavesTheRowsAlone) {
     BaseBubble* b = Make(5, 2);
     b->IsAnchor = true;

@@ -9,6 +9,7 @@
 #include "bubbles/BubbleVineColor.h"
 #include "bubbles/BubbleWarp.h"
 #include "bubbles/FallingBall.h"
+#include "progress/PlayerSettings.h"
 
 namespace hexpop::testing {
 namespace {
@@ -28,6 +29,18 @@ std::vector<LevelTile> Row0(std::vector<LevelTile> special) {
 }
 
 class ColorVariantsTest : public BubbleSceneFixture {};
+
+/// The colour-blind symbol a bubble's picture shows, or "" when it shows none.
+std::string SymbolOf(const BaseBubble& bubble) {
+    auto* symbol = bubble.Avatar ? dynamic_cast<SpriteNode*>(bubble.Avatar->findChild("Symbol")) : nullptr;
+    return symbol && symbol->activeSelf() ? symbol->artKey() : "";
+}
+
+class ColorBlindTest : public BubbleSceneFixture {
+protected:
+    ColorBlindTest() { PlayerSettings::current().colorBlind = true; }
+    ~ColorBlindTest() override { PlayerSettings::current().colorBlind = false; }
+};
 
 TEST_F(ColorVariantsTest, AnIceShellBreaksOnTheFirstPopAndTheBubbleGoesOnTheSecond) {
     Play(Row0({{0, 3, BubbleType::ColorIce}}));
@@ -268,6 +281,45 @@ TEST_F(ColorVariantsTest, AMirrorRepaintsItselfAndItsNeighbourhoodThroughTouchin
     EXPECT_EQ(red->GetColor(), BubbleColor::Red);
     // The repaint pops nothing: the green group of five stays.
     EXPECT_EQ(At(1, 4), ball);
+}
+
+TEST_F(ColorBlindTest, AWarpShowsTheSymbolOfItsCurrentColour) {
+    Play({{0, 0, BubbleType::Color, BubbleColor::Red},
+          {0, 1, BubbleType::Color, BubbleColor::Blue},
+          {1, 0, BubbleType::Warp}});
+    auto* warp = KindAt<BubbleWarp>(1, 0);
+    ASSERT_NE(warp, nullptr);
+    // The cannon recolours the warp once the board has settled after loading.
+    engine.runFor(1.5);
+    ASSERT_FALSE(engine.tweens().isTweening(*warp->Avatar));
+    EXPECT_EQ(SymbolOf(*warp), "symbol_" + BubbleArt::ColorName(warp->GetColor()));
+    const BubbleColor before = warp->GetColor();
+    warp->setRandomColor_WithFadeIOEffect();
+    // The old symbol fades out with the old colour, the new one comes in with the new picture.
+    EXPECT_EQ(SymbolOf(*warp), "symbol_" + BubbleArt::ColorName(before));
+    engine.runFor(0.45);
+    EXPECT_NE(warp->GetColor(), before);
+    EXPECT_EQ(SymbolOf(*warp), "symbol_" + BubbleArt::ColorName(warp->GetColor()));
+}
+
+TEST_F(ColorBlindTest, AMagicBrickShowsItsSymbolOnlyOnceRevealed) {
+    Play(Row0({{0, 5, BubbleType::MagicBrick}, {0, 7, BubbleType::MagicBrick}}));
+    auto* shot = KindAt<BubbleMagicBrick>(0, 5);
+    auto* popped = KindAt<BubbleMagicBrick>(0, 7);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_NE(popped, nullptr);
+    EXPECT_EQ(SymbolOf(*shot), "");
+    EXPECT_EQ(SymbolOf(*At(0, 4)), "symbol_red");
+
+    Fire(BubbleColor::Blue, CellWorld(6, 5) + Vec3{15, 0, 0});
+    ASSERT_TRUE(engine.runUntil([&] { return shot->GetDataType() == BubbleType::Color; }, 2.0));
+    EXPECT_EQ(SymbolOf(*shot), "symbol_red");
+
+    popped->explodeCloudMagic(true, true, false, 0, 1, nullptr);
+    engine.runFor(0.4);
+    EXPECT_EQ(SymbolOf(*popped), "");
+    engine.runFor(0.1);
+    EXPECT_EQ(SymbolOf(*popped), "symbol_red");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "board/BubbleLayer.h"
 #include "bubbles/BubblePlus5Color.h"
@@ -55,6 +56,23 @@ TEST_F(BubbleControllerSetUpTest, TallLevelPutsItsLowestRowOnTheLowestVisibleRow
     EXPECT_FLOAT_EQ(At(29, 0)->position().y, 568 + 0.5f * p - 11 * p);
     EXPECT_FLOAT_EQ(board->SpawnFieldTopPosY, At(0, 0)->localPosition().y);
 }
+
+// Where row 0 hangs, where the ceiling sits and where the camera starts follow from the board's
+// geometry, not from which tile the file lists first.
+class BubbleControllerTileOrderTest : public BubbleControllerFixture,
+                                      public ::testing::WithParamInterface<int> {};
+
+TEST_P(BubbleControllerTileOrderTest, ReversedTilesKeepRowZeroAndTheCeiling) {
+    const int rows = GetParam();
+    std::vector<XMLTile> tiles = FullRows(0, rows - 1, 11);
+    std::reverse(tiles.begin(), tiles.end());
+    SetUp(Level(rows, 11, tiles));
+    const float rowZero = spawnField->localPosition().y + At(0, 0)->localPosition().y;
+    EXPECT_FLOAT_EQ(board->SpawnFieldTopPosY, rowZero);
+    EXPECT_FLOAT_EQ(borderTop->position().y, board->SpawnFieldTopPosY + 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndTall, BubbleControllerTileOrderTest, ::testing::Values(8, 30));
 
 TEST_F(BubbleControllerSetUpTest, SpawnedBubblesAreFreshAndLaidOutOnTheBoardLayer) {
     SetUp(Level(3, 11, {Tile(0, 0), Tile(0, 1, BubbleType::ColorIce, BubbleColor::Blue)}));
@@ -127,7 +145,10 @@ TEST_F(BubbleControllerSetUpTest, FloatingBoardHangsOnlyFromGlassAndBalloon) {
     EXPECT_TRUE(At(1, 0)->IsAnchor);
     EXPECT_FALSE(At(1, 5)->IsAnchor);
     EXPECT_FALSE(At(2, 0)->IsAnchor);
-    // The ceiling sits one extra cell higher.
+    // Row 0 holds nothing, yet the board's top is where it would hang, one row above row 1, and the
+    // ceiling sits one extra cell higher.
+    EXPECT_FLOAT_EQ(board->SpawnFieldTopPosY,
+                    spawnField->localPosition().y + At(1, 0)->localPosition().y + Pitch());
     EXPECT_FLOAT_EQ(borderTop->position().y, board->SpawnFieldTopPosY + 30 + 60);
 
     // The first connection check drops what does not hang from the glass.
@@ -158,6 +179,19 @@ TEST_F(BubbleControllerSetUpTest, ColourOnStageDrawsFromTheLevelsColours) {
         EXPECT_EQ(board->GetColorOnStage(), BubbleColor::Green);
     board->listColorsOnStage.clear();
     EXPECT_NE(board->GetColorOnStage(), BubbleColor::None);
+}
+
+// A sound 200-row board: a shot that comes to rest under the last row has no cell and bursts,
+// leaving the board as it was.
+TEST_F(BubbleControllerSetUpTest, ABallPastTheLastRowBurstsInsteadOfHanging) {
+    SetUp(Level(200, 11, {Tile(0, 0), Tile(199, 0)}));
+    BaseBubble* ball = Ball(BubbleColor::Blue);
+    board->HangBubble(ball, {200, 0}, false);
+    EXPECT_FALSE(ListExtension::Contains(board->bubblesList, ball));
+    EXPECT_TRUE(ball->isKilled);
+    EXPECT_EQ(board->bubblesList.size(), 2u);
+    EXPECT_EQ(board->Matrix->FarthestRow, 199);
+    EXPECT_EQ(At(199, 0)->GetColor(), BubbleColor::Red);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include <memory>
 #include <ostream>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "gameplay/GameController.h"
@@ -44,13 +44,25 @@ public:
     void LogEvent(const std::string& name, const std::vector<AnalyticsParam>& params) override {
         events.push_back({name, params});
     }
-    void ResetInNewLevel() override { ++resets; }
-    void LogLevelRecord(bool isWin) override { levelRecords.push_back(isWin); }
+
+    std::vector<Event> named(const std::string& name) const {
+        std::vector<Event> found;
+        for (const Event& e : events)
+            if (e.name == name) found.push_back(e);
+        return found;
+    }
+    /// The outcome of each level record sent, in order.
+    std::vector<bool> levelRecords() const {
+        std::vector<bool> outcomes;
+        for (const Event& e : named("data_collect_ev"))
+            for (const AnalyticsParam& p : e.params)
+                if (p.name == "data_collect_ev_is_win")
+                    outcomes.push_back(std::get<std::int64_t>(p.value) == 1);
+        return outcomes;
+    }
 
     std::vector<std::string> properties;
     std::vector<Event> events;
-    std::vector<bool> levelRecords;
-    int resets = 0;
 };
 
 /// A level document: `balls` shots and `tiles` colour bubbles in row 0; thresholds only when asked.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameFlowFixture.h"
+#include "levels/AILevelManager.h"
 #include "platform/LogCapture.h"
 #include "progress/PersistedKeys.h"
 #include "screens/ContinueOffer.h"
@@ -43,7 +44,7 @@ TEST_F(GameFlowTest, TheStartShowsZeroCountsThenTheBallsWhenThePlayBegins) {
     EXPECT_LT(at("UpdateTotalBallCount(0)"), at("UpdateTotalBallCount(22)"));
     EXPECT_TRUE(flow->isGameRunning);
     EXPECT_EQ(flow->totalBallForShoot, 22);
-    EXPECT_EQ(analytics.resets, 1);
+    EXPECT_EQ(store.GetInt("data_collect_ev_total_playing_times3"), 1);
     EXPECT_FALSE(flow->isMoveCameraDone);
     engine.runFor(1.0);
     EXPECT_TRUE(flow->isMoveCameraDone);
@@ -84,7 +85,7 @@ TEST_F(GameFlowTest, AWinWithBallsLeftSavesTheBonusAtOnceAndSpraysItOnTheHud) {
     flow->EndGame(GameState::Win);
     EXPECT_EQ(flow->GameScore, 3200 + 1750);
     EXPECT_EQ(store.GetInt("scorelevel7"), 4950);
-    EXPECT_EQ(analytics.levelRecords, (std::vector<bool>{true}));
+    EXPECT_EQ(analytics.levelRecords(), (std::vector<bool>{true}));
     EXPECT_EQ(flow->numBallRemain, 7);
 
     hud.clear();
@@ -139,7 +140,18 @@ TEST_F(GameFlowTest, TheContinueIsOfferedOnceAndASecondLossSavesZero) {
     ASSERT_EQ(hud.endStates.size(), 1u);
     EXPECT_EQ(hud.endStates[0].state, GameState::Lose);
     EXPECT_EQ(hud.endStates[0].score, 0);
-    EXPECT_EQ(analytics.levelRecords, (std::vector<bool>{false}));
+    EXPECT_EQ(analytics.levelRecords(), (std::vector<bool>{false}));
+}
+
+TEST_F(GameFlowTest, ALossSavedByTheContinueThenWonSendsOnlyTheWin) {
+    playLevel(15, 3, 40);
+    flow->EndGame(GameState::Lose);
+    ASSERT_TRUE(hud.acceptContinue());
+    engine.runFor(0.3);
+    flow->EndGame(GameState::Win);
+    engine.runFor(1.0);
+    EXPECT_EQ(analytics.levelRecords(), (std::vector<bool>{true}));
+    EXPECT_EQ(store.GetInt("data_collect_ev_total_lose15"), 0);
 }
 
 TEST_F(GameFlowTest, DecliningTheContinueEndsTheLevelWithNothing) {
@@ -201,7 +213,7 @@ TEST_F(GameFlowTest, SavingAWinWritesTheProgressKeysAndFlushes) {
     EXPECT_EQ(store.durableInt("currentlevel"), 30);
     std::vector<std::string> keys;
     for (const auto& [key, value] : store.live)
-        keys.push_back(key);
+        if (key.rfind("data_collect_ev", 0) != 0) keys.push_back(key);  // the analytics totals aside
     EXPECT_EQ(keys, (std::vector<std::string>{"CurrentScene", "currentlevel", "levelpass", "ratelevel12",
                                               "scorelevel12"}));
 }
@@ -223,8 +235,7 @@ TEST_F(GameFlowTest, TheNextLevelButtonPressedTwiceLoadsOnce) {
     EXPECT_EQ(Global::Level, 21);
     engine.runFrames(1);
     EXPECT_EQ(gameScenesLoaded, 1);
-    ASSERT_EQ(analytics.events.size(), 1u);
-    EXPECT_EQ(analytics.events[0].name, "level_finish_state");
+    EXPECT_EQ(analytics.named("level_finish_state").size(), 1u);
 }
 
 TEST_F(GameFlowTest, TheLevelFinishEventCarriesElevenValuesInOrder) {
@@ -236,7 +247,7 @@ TEST_F(GameFlowTest, TheLevelFinishEventCarriesElevenValuesInOrder) {
     flow->totalBallSpecial = 3;
     flow->EndGame(GameState::Win);
     flow->Restart();
-    ASSERT_EQ(analytics.events.size(), 1u);
+    ASSERT_EQ(analytics.named("level_finish_state").size(), 1u);
     std::vector<AnalyticsParam> expected = {
         {"level_finish_state_finished", std::int64_t{16}},
         {"level_finish_state_value", std::int64_t{1}},
@@ -250,7 +261,7 @@ TEST_F(GameFlowTest, TheLevelFinishEventCarriesElevenValuesInOrder) {
         {"level_finish_numballspec_used", std::int64_t{1}},
         {"level_finish_state_track_row_analyze", std::string{}},
     };
-    EXPECT_EQ(analytics.events[0].params, expected);
+    EXPECT_EQ(analytics.named("level_finish_state")[0].params, expected);
 }
 
 TEST_F(GameFlowTest, ReplayAsksWhilePlayingAndRestartsAtOnceAfterTheEnd) {
@@ -268,6 +279,32 @@ TEST_F(GameFlowTest, ReplayAsksWhilePlayingAndRestartsAtOnceAfterTheEnd) {
     ASSERT_TRUE(hud.confirm());
     engine.runFrames(1);
     EXPECT_EQ(mapScenesLoaded, 1);
+}
+
+TEST_F(GameFlowTest, AdaptiveDifficultyGivesFewerShotsAfterAnEasyWinAndIsSilentWhenOff) {
+    Global::isUsingAIBalance = true;
+    AILevelManager::Reset();
+    playLevel(3, 20, 20);
+    flow->EndGame(GameState::Win);  // every shot left over
+    engine.runFor(3.0);
+    writeLevel(4, LevelXml(21, 3));
+    startLevel(4);
+    EXPECT_EQ(flow->totalBallForShoot, 7) << "a third of the file's 21, the floor";
+
+    game().CurrentBallCount = 0;
+    flow->EndGame(GameState::Lose);  // recorded before the continue is offered
+    EXPECT_EQ(store.GetInt("countTotalPlay"), 2);
+    EXPECT_EQ(store.GetInt("countLastLevelWinFail"), -1);
+    EXPECT_EQ(store.GetInt("countShootBallLastLevel"), 7);
+
+    Global::isUsingAIBalance = false;
+    AILevelManager::Reset();
+    store.live.clear();
+    playLevel(6, 20, 20);
+    flow->EndGame(GameState::Win);
+    EXPECT_EQ(flow->totalBallForShoot, 20);
+    for (const auto& [key, value] : store.live)
+        EXPECT_EQ(key.rfind("count", 0), std::string::npos) << key << " written with the switch off";
 }
 
 }  // namespace

@@ -37,11 +37,12 @@ TEST(LevelsCheckCommand, EveryProblemIsALineNamingItsFile) {
     std::string missing = fixture("Levels/Level404.xml");
     CommandRun run = check({fixture("Levels/Level57.xml"), broken, missing});
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.out, broken + ": RatingScores has 2 values; three star thresholds are needed\n" + broken +
-                           ": tile 1: cell (1, 10) is outside the grid (row 1 has columns 0 to 9)\n" +
+    // Warnings follow a file's problems and do not fail it on their own.
+    EXPECT_EQ(run.out, broken + ": tile 1: cell (1, 10) is outside the grid (row 1 has columns 0 to 9)\n" +
                            broken + ": tile 2: unknown kind 46\n" + broken +
-                           ": tile 3: cell (0, 0) is listed twice (also tile 2)\n" + missing +
-                           ": file not found\n");
+                           ": tile 3: cell (0, 0) is listed twice (also tile 2)\n" + broken +
+                           ": warning: RatingScores has 2 values; the game sets its own star thresholds\n" +
+                           missing + ": file not found\n");
     EXPECT_EQ(run.err, "3 files checked, 2 with problems\n");
 }
 

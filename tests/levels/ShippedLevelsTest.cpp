@@ -14,7 +14,7 @@ TEST(ShippedLevels, EveryLevelFileIsSound) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".xml") continue;
         ++checked;
-        EXPECT_EQ(LevelChecker::CheckFile(entry.path()), std::vector<std::string>{}) << entry.path();
+        EXPECT_EQ(LevelChecker::CheckFile(entry.path()).problems, std::vector<std::string>{}) << entry.path();
     }
     EXPECT_GE(checked, 20);
 }

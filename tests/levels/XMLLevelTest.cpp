@@ -4,8 +4,8 @@
 
 #include <pugixml.hpp>
 
-#include "levels/LevelDataController.h"
 #include "levels/Fixtures.h"
+#include "levels/LevelDataController.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -129,6 +129,9 @@ TEST(XMLLevel, UnusableDocumentsYieldNothing) {
         {"<Level><Rows>2147483648</Rows></Level>", true},
         {"<Level><Tiles><Tile><ID>1.5</ID></Tile></Tiles></Level>", true},
         {"", true},
+        // The loader takes no element the checker would not read: a second one spoils the document.
+        {"<Level><Rows>3</Rows><Rows>5</Rows></Level>", true},
+        {"<Level><Tiles/><Tiles><Tile><X>300</X></Tile></Tiles></Level>", true},
     };
     for (const Case& c : cases) {
         LogCapture capture;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/Engine.h"
+#include "progress/Analytics.h"
 
 namespace hexpop {
 namespace {
@@ -110,6 +111,27 @@ TEST_F(RewardedVideoTest, ASecondManagerDoesNotTakeOver) {
         EXPECT_EQ(AdManager::Instance, &first);
     }
     EXPECT_EQ(AdManager::Instance, &first);
+}
+
+TEST_F(RewardedVideoTest, APaidImpressionReportsItsValueNetworkAndUnit) {
+    struct Paid : Analytics {
+        void SetUserProperty(const std::string&, const std::string&) override {}
+        void LogEvent(const std::string& name, const std::vector<AnalyticsParam>& p) override {
+            if (name == "paid_ad_impression") params = p;
+        }
+        std::vector<AnalyticsParam> params;
+    } paid;
+    Analytics::Install(&paid);
+    AdManager ads(service);
+    ads.Start();
+    ASSERT_NE(ads.rewardAd, nullptr);
+    ads.rewardAd->OnAdPaid(1250, "EUR", 3);
+    Analytics::Install(nullptr);
+    EXPECT_EQ(paid.params, (std::vector<AnalyticsParam>{{"valuemicros", std::int64_t{1250}},
+                                                        {"currency", std::string("EUR")},
+                                                        {"precision", std::int64_t{3}},
+                                                        {"network", std::string("Fake")},
+                                                        {"adunitid", std::string("a")}}));
 }
 
 }  // namespace

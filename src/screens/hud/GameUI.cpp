@@ -109,13 +109,7 @@ GameUI::GameUI(Canvas* background) : Canvas("Game UI"), backgroundCanvas_(backgr
     buildPopups();
     buildSettings();
 
-    // Rewarded videos: the run's front when the app made one, else one for this scene on the house
-    // provider (HEXPOP_VIDEO picks its outcome).
-    if (!AdManager::Instance) {
-        videoService_ = std::make_unique<HouseVideoService>();
-        ads_ = std::make_unique<AdManager>(*videoService_);
-        ads_->Start();
-    }
+    // The run's rewarded videos play on this HUD while it is up.
     HouseVideoService::Stage = this;
     refreshLayout();
 }

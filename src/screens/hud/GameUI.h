@@ -159,8 +159,6 @@ private:
     Canvas* backgroundCanvas_;
     UiInput input_;
     bool gestureToHud_ = false;
-    std::unique_ptr<HouseVideoService> videoService_;
-    std::unique_ptr<AdManager> ads_;
     std::vector<Label*> floatingTexts_;
     std::vector<Image*> tokens_;
     int tokensArrived_ = 0;

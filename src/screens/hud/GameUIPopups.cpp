@@ -1,8 +1,8 @@
 // The HUD's popups: the end of a level, the continue offer, the confirm question, short notices
 // and the message for a level that cannot be read.
 #include "platform/Random.h"
-#include "progress/Analytics.h"
 #include "progress/DataController.h"
+#include "screens/GameEndReport.h"
 #include "screens/hud/GameUI.h"
 #include "screens/popups/DefeatPopup.h"
 #include "screens/popups/SaveMeUI.h"
@@ -18,8 +18,8 @@ void GameUI::ShowGameEndState(GameState state, int rating, int score, bool isHig
         data->Player.SpecialBullets[0] = 0;
     closeSettingField();
     hideConfirmPopup();
+    ReportGameEndShown(state, score);
     if (state == GameState::Win) {
-        Analytics::Get().SetUserProperty("current_level_score", std::to_string(score));
         victoryPopup->SetUp(rating, score, isHighestScore,
                             {UiClip::SfxRatingStars, UiClip::SfxRatingStars, UiClip::SfxRatingStars});
         if (rating > 0) playUiClip(UiClip::SfxVoiceVictory, Random::game().range(0, 3));

@@ -29,6 +29,7 @@ struct HudOverLevel {
         app = app::AppContext::create({folder.path().string(), HEXPOP_SOURCE_ASSETS}, app::AudioMode::Silent,
                                       false, error);
         if (!app) return;
+        app->ads();
         Global::Level = level;
         Engine& engine = app->engine();
         engine.scenes().registerScene(GameScene::kName, [this] {

@@ -147,7 +147,9 @@ TEST_F(MapFixture, ScrollingUpRecyclesThePiecesForEverAndDownStopsBelowLevelOne)
         for (IndexNode* piece : scroller().items) {
             const int first = UI_InfiniteScroll::LevelsBelow(piece->index) + 1;
             auto* node = dynamic_cast<LevelNode*>(piece->child(0));
-            if (piece->index >= 0) EXPECT_EQ(node->Level, first);
+            if (piece->index >= 0) {
+                EXPECT_EQ(node->Level, first);
+            }
         }
     }
     const float y = ui().scrollView->scroll();

@@ -1,0 +1,77 @@
+#include "bubbles/BulletEffects.h"
+
+#include <memory>
+
+#include "bubbles/BubbleScene.h"
+#include "platform/ObjectPool.h"
+#include "platform/tween/TweenManager.h"
+
+namespace hexpop {
+namespace {
+
+constexpr float kSwingSeconds = 0.7f;
+constexpr float kRaisedDegrees = 70;
+constexpr float kStruckDegrees = -15;
+constexpr float kFadeSeconds = 0.4f;
+constexpr float kBoltSeconds = 0.5f;
+// Wider than the board, so the bolt runs from wall to wall whatever the row.
+constexpr Vec2 kBoltSize{760, 90};
+
+void RecycleLater(Node& effect, RoutineHandle& handle, double seconds) {
+    Scheduler* routines = BubbleScene::Routines();
+    if (!routines) return;
+    handle.stop();
+    handle = routines->delay(
+        &effect, seconds,
+        [&effect] {
+            if (ObjectPool* pool = BubbleScene::Pool(); pool && pool->owns(&effect)) pool->recycle(&effect);
+        },
+        "RecycleEffect");
+}
+
+}  // namespace
+
+HammerSwing::HammerSwing() : Node(kTemplate) {
+    // The handle's end sits to the right of the bubble, so the head comes down on it.
+    hammer = createChild<SpriteNode>("Hammer", "effect_hammer", Vec2{84, 84});
+    hammer->setPivot({0.85f, 0.1f});
+    hammer->setLocalPosition({50, -20, 0});
+    hammer->setDrawOrder(20);
+}
+
+void HammerSwing::PlayAnimation(const std::string&) {
+    TweenManager* tweens = BubbleScene::Tweens();
+    hammer->setAlpha(1);
+    hammer->setLocalRotation(kRaisedDegrees);
+    if (!tweens) return;
+    tweens->kill(*hammer);
+    tweens->localRotate(*hammer, kStruckDegrees, kSwingSeconds).ease(Ease::InBack);
+    tweens->fade(*hammer, 0, kFadeSeconds).delay(kSwingSeconds);
+    RecycleLater(*this, done_, kSwingSeconds + kFadeSeconds);
+}
+
+LightningRow::LightningRow() : Node(kTemplate) {
+    bolt = createChild<SpriteNode>("Bolt", "effect_lightning", kBoltSize);
+    bolt->setDrawOrder(20);
+}
+
+void LightningRow::onEnable() {
+    bolt->setAlpha(1);
+    bolt->setLocalScale(Vec2{1, 1});
+    if (TweenManager* tweens = BubbleScene::Tweens()) {
+        tweens->kill(*bolt);
+        tweens->scale(*bolt, Vec2{1, 0.2f}, kBoltSeconds).ease(Ease::InQuad);
+        tweens->fade(*bolt, 0, kBoltSeconds).ease(Ease::InQuad);
+    }
+    RecycleLater(*this, done_, kBoltSeconds);
+}
+
+namespace BulletEffects {
+
+void RegisterTemplates(ObjectPool& pool) {
+    pool.registerTemplate(HammerSwing::kTemplate, [] { return std::make_unique<HammerSwing>(); });
+    pool.registerTemplate(LightningRow::kTemplate, [] { return std::make_unique<LightningRow>(); });
+}
+
+}  // namespace BulletEffects
+}  // namespace hexpop
