@@ -246,7 +246,9 @@ Routine GameController::levelStart() {
     levelData = std::move(reading.level);
     if (!levelData) {
         const std::string name = levelFilePath.empty() ? "Level " + std::to_string(Level) : levelFilePath;
-        failLevelLoad(name + " could not be loaded:\n" + reading.refusal());
+        // The player's popup has room for the first reason; the log and the headless commands get all.
+        failLevelLoad(name + " could not be loaded:\n" + reading.refusal(LevelChecker::MaxProblems + 1),
+                      name + " could not be loaded:\n" + reading.refusal(1));
         co_return;
     }
     if (CameraGame) CameraGame->setLocalPosition(CameraGame->localPosition() + Vec3{0, 10000, 0});
@@ -285,12 +287,12 @@ Routine GameController::levelStart() {
     StartGame();
 }
 
-void GameController::failLevelLoad(const std::string& message) {
+void GameController::failLevelLoad(const std::string& message, const std::string& shortMessage) {
     // The player reads the message in the HUD, and a headless command prints it as its own error;
     // the log keeps it for diagnosis without saying it twice on the terminal.
     log::info(message);
     levelLoadFailure = message;
-    if (gameUI) gameUI->ShowLevelLoadFailed(message);
+    if (gameUI) gameUI->ShowLevelLoadFailed(shortMessage.empty() ? message : shortMessage);
     // The message stays for two seconds, then the player is back on the map.
     scheduler().delay(
         this, 2.0, [this] { loadScene("MapLevelUnLimit"); }, "levelLoadFailed");

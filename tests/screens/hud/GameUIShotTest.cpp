@@ -24,10 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct HudOverLevel {
-    explicit HudOverLevel(int level) {
+    explicit HudOverLevel(int level, std::string assets = HEXPOP_SOURCE_ASSETS) {
         std::string error;
-        app = app::AppContext::create({folder.path().string(), HEXPOP_SOURCE_ASSETS}, app::AudioMode::Silent,
-                                      false, error);
+        app = app::AppContext::create({folder.path().string(), std::move(assets)}, app::AudioMode::Silent, false,
+                                      error);
         if (!app) return;
         app->ads();
         Global::Level = level;
@@ -158,6 +158,32 @@ TEST(GameUIShot, TheContinueOfferAndTheWinScreen) {
     Color star = at(play.hud->victoryPopup->rate->fillAvatars[0]->position());
     EXPECT_GT(star.r, 0.8f);
     EXPECT_LT(star.b, 0.5f);
+}
+
+// A level that cannot be played says why in its popup, and the message stays inside the frame.
+TEST(GameUIShot, ALevelThatCannotBePlayedSaysWhyInsideThePopup) {
+    // Every level number folds onto the shipped files, so only a game without level files has a level
+    // it cannot play.
+    testing::TempFolder noLevels;
+    HudOverLevel play(404, noLevels.path().string());
+    ASSERT_TRUE(play.app);
+    Engine& engine = play.app->engine();
+    engine.runFor(0.6);
+    ASSERT_NE(GameController::instance, nullptr);
+    ASSERT_TRUE(GameController::instance->levelLoadFailure.has_value());
+    Label* message = play.hud->loadFailedPopup->txtContent;
+    EXPECT_NE(message->text().find("Level 404 could not be loaded"), std::string::npos) << message->text();
+
+    HeadlessRenderer target(540, 960);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(fs::path(HEXPOP_SOURCE_ASSETS) / "art");
+    play.hud->refreshLayout();
+    play.draw(target);
+    if (const char* keep = std::getenv("HEXPOP_SHOT_DIR")) target.savePng(fs::path(keep) / "load-failed.png");
+
+    const Vec2 size = target.renderer().measureText(message->text(), message->style());
+    EXPECT_LE(size.x, message->style().wrapWidth + 1) << message->text();
+    EXPECT_GT(size.y, message->style().fontSize * 1.5f) << "the message takes more than one line";
 }
 
 }  // namespace
