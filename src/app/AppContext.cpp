@@ -28,18 +28,14 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     std::filesystem::path dataPath;
     if (persistent || !options.dataDir.empty()) {
         paths::Folder data = paths::dataFolder(options.dataDir);
-        if (!data) {
-            error = data.error;
-            return nullptr;
-        }
+        // A data folder that cannot be written still lets the player play: the store keeps the
+        // progress in memory and says so on screen.
+        if (!data) log::warning(data.error);
         dataPath = data.path;
-        try {
-            app->store_ = SqliteStore::open(paths::storeFile(data.path));
-        } catch (const StoreError& e) {
-            error = e.what();
-            return nullptr;
-        }
-        PlayerSettings::current().load(*app->store_, data.path / "settings.txt");
+        app->store_ =
+            SqliteStore::open(dataPath.empty() ? std::filesystem::path() : paths::storeFile(dataPath));
+        PlayerSettings::current().load(*app->store_,
+                                       dataPath.empty() ? std::filesystem::path() : dataPath / "settings.txt");
     } else {
         app->store_ = std::make_unique<MemoryStore>();
         PlayerSettings::current().load(*app->store_);
