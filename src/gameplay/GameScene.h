@@ -11,6 +11,7 @@
 
 namespace hexpop {
 
+class AimControls;
 class BubbleColorHelper;
 class BubbleController;
 class CannonController;
@@ -62,6 +63,7 @@ private:
     CannonController* cannon_ = nullptr;
     GameController* flow_ = nullptr;
     TouchPad* touchPad_ = nullptr;
+    AimControls* aimControls_ = nullptr;
     SwitchControl switchControl_;
 };
 

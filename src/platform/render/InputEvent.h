@@ -15,6 +15,16 @@ enum class InputType {
     FocusGained,
     Resized,  ///< the window or its pixel size changed; update cameras from the window
     Quit,
+    Control,  ///< a play control from the keyboard or a gamepad, in `control`
+};
+
+/// What the keyboard and gamepads ask of the game besides the back key.
+enum class PlayControl {
+    None,
+    Turn,      ///< the cannon's turning speed changed to `amount`: -1..1, positive to the left
+    Fire,      ///< fire the loaded ball along the aim
+    Swap,      ///< swap the loaded and the next ball
+    Settings,  ///< open or close the settings
 };
 
 /// The keys a screen may answer besides the back key.
@@ -28,6 +38,8 @@ struct InputEvent {
     bool pressed = false;  ///< the pointer's button or finger is down
     float wheel = 0;
     NavigationKey key = NavigationKey::None;
+    PlayControl control = PlayControl::None;
+    float amount = 0;
 };
 
 }  // namespace hexpop
