@@ -2,13 +2,11 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/GameScenes.h"
 #include "app/WindowedDriver.h"
-#include "editors/AuthoringScenes.h"
 #include "editors/GenLevelEditor.h"
 #include "editors/MapEditor.h"
 #include "editors/PatternEditor.h"
-#include "gameplay/GameScene.h"
-#include "levels/AuthoringPaths.h"
 #include "platform/render/Window.h"
 #include "screens/hud/GameUI.h"
 
@@ -31,13 +29,8 @@ int runEditor(const CommonOptions& common, const EditorOptions& options) {
         return 1;
     }
     Engine& engine = app->engine();
-    RegisterAuthoringScenes(engine.scenes(), AuthoringPaths::DataFolder());
-    // The generator's play test plays the level in the game itself.
-    engine.scenes().registerScene(GameScene::kName, [] {
-        GameSceneSetup setup;
-        setup.makeHud = [](Node& scene) -> GameHud* { return &GameUI::create(scene); };
-        return std::make_unique<GameScene>(std::move(setup));
-    });
+    // Every scene, so that back buttons and the play test lead into the game itself.
+    RegisterGameScenes(engine.scenes(), [](Node& scene) -> GameHud* { return &GameUI::create(scene); });
     const char* scene = options.screen == "pattern"     ? PatternEditor::kName
                         : options.screen == "generator" ? GenLevelEditor::kName
                                                         : MapEditor::kName;
