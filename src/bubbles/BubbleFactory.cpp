@@ -33,6 +33,7 @@
 #include "bubbles/LightBullet.h"
 #include "bubbles/PowerArt.h"
 #include "bubbles/PowerEffects.h"
+#include "bubbles/ObstacleFactory.h"
 #include "bubbles/StandInKinds.h"
 #include "platform/ObjectPool.h"
 #include "platform/render/ParticlePresets.h"
@@ -135,25 +136,16 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleTargetColor>(colour);
 
         case BubbleType::Ice:
-            return Make<BubbleIce>(BubbleArt::IceShell);
         case BubbleType::Brick:
-            return Make<BubbleBrick>(BubbleArt::Brick);
         case BubbleType::Glass:
-            return Make<BubbleGlass>(BubbleArt::IceShell);
         case BubbleType::Iron:
-            return Make<BubbleIron>(BubbleArt::Iron);
         case BubbleType::BlackHole:
-            return Make<BubbleBlackHole>(BubbleArt::ColorSprite(BubbleColor::Purple));
         case BubbleType::Balloon:
-            return Make<BubbleBalloon>(BubbleArt::ColorSprite(BubbleColor::Red));
         case BubbleType::Bubble:
-            return Make<BubbleFragile>(colour);
         case BubbleType::Tree:
-            return Make<BubbleTree>(BubbleArt::Vine);
         case BubbleType::Cloud:
-            return Make<BubbleCloud>(colour);
         case BubbleType::Mine:
-            return Make<BubbleMine>(BubbleArt::Iron);
+            return ObstacleFactory::Create(type);
 
         case BubbleType::Fire:
             return Make<BubbleFire>(PowerArt::Fire);
@@ -262,6 +254,7 @@ void RegisterTemplates(ObjectPool& pool) {
                           [] { return CreateEffect(FallingBall::kSplashTemplate); });
     BulletEffects::RegisterTemplates(pool);
     PowerEffects::RegisterTemplates(pool);
+    ObstacleFactory::RegisterEffects(pool);
 }
 
 }  // namespace hexpop::BubbleFactory
