@@ -20,8 +20,7 @@ void BubbleBrick::SetUpData(BaseBubbleData newData, bool) {
 }
 
 void BubbleBrick::OnHit(BaseBubble* hitTarget) {
-    if (!hitTarget || !IsHanging || !ObstacleRules::HitsAsShot(*hitTarget))
-        return;
+    if (!hitTarget || !IsHanging || !ObstacleRules::HitsAsShot(*hitTarget)) return;
     ++hitCount;
     ObstacleRules::ShowStage(*this, hitSprites, hitCount);
     BubbleScene::DestroyBubble(hitTarget);

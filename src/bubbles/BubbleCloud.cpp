@@ -77,7 +77,8 @@ void BubbleCloud::genNewBubbleCloud() {
         if (n->GetMatrixPos().x > own.x && n->GetDataType() != BubbleType::Cloud) below.push_back(n);
     if (below.empty()) return;
 
-    BaseBubble* chosen = below[static_cast<std::size_t>(Random::game().range(0, static_cast<int>(below.size())))];
+    BaseBubble* chosen =
+        below[static_cast<std::size_t>(Random::game().range(0, static_cast<int>(below.size())))];
     const Vec2 cell = chosen->GetMatrixPos();
     const bool targetLost = IsTarget(*chosen);
     if (targetLost)

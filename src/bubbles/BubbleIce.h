@@ -17,7 +17,7 @@ public:
 
     int hitCount = 0;
     int hitLimit = 2;
-    std::vector<std::string> hitSprites;  ///< the picture of each damage stage, intact first
+    std::vector<std::string> hitSprites;       ///< the picture of each damage stage, intact first
     std::vector<std::uint32_t> listHitTarget;  ///< the lives of the balls that have hit it
 };
 

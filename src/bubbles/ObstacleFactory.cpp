@@ -40,7 +40,7 @@ std::unique_ptr<BaseBubble> WithStages(std::initializer_list<const char*> stages
 TextNode* CountLabel(BaseBubble& bubble, Vec3 at, Color rim) {
     auto* label = bubble.createChild<TextNode>("Count", "", kCountFontSize);
     label->style().bold = true;
-    label->setOutline(3, rim);
+    label->setOutline(2, rim);
     label->setLocalPosition(at);
     return label;
 }

@@ -38,9 +38,9 @@ void Swallow(const BaseBubble& swallower, BaseBubble& ball) {
     tweens->localMove(ball, swallower.localPosition(), 0.3f).delay(0.1f).ease(Ease::InQuad);
     tweens->fade(*picture, 0, 0.1f).delay(0.5f);
     // Only the shade changes here: the fade above owns the alpha.
-    tweens->value(picture->color(), kDarkened.withAlpha(1), 0.3f, [picture](Color c) {
-            picture->setColor(c.withAlpha(picture->alpha()));
-        })
+    tweens
+        ->value(picture->color(), kDarkened.withAlpha(1), 0.3f,
+                [picture](Color c) { picture->setColor(c.withAlpha(picture->alpha())); })
         .target(*picture)
         .delay(0.3f);
     BaseBubble* swallowed = &ball;
