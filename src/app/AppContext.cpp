@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 
+#include "levels/AILevelManager.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Paths.h"
@@ -7,6 +8,7 @@
 #include "platform/SqliteStore.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "progress/Global.h"
 #include "progress/PersistedKeys.h"
 #include "progress/PlayerSettings.h"
 
@@ -53,6 +55,9 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     UiSound::install(app->uiSound_.get());
     app->data_ = std::make_unique<DataController>(app->store_.get(), app->sound_);
     app->data_->Start();
+    if (app->store_->GetInt(PersistedKeys::AdaptiveDifficultyOn, 0) != 0) Global::isUsingAIBalance = true;
+    if (Global::isUsingAIBalance)
+        AILevelManager::getParamLevelInit(*app->store_, app->data_->Player.CurrentLevel);
     if (!dataPath.empty() && app->store_->GetInt(PersistedKeys::AnalyticsOn, 1) != 0) {
         app->analytics_ = std::make_unique<JsonlAnalytics>(dataPath / AnalyticsFileName);
         Analytics::Install(app->analytics_.get());

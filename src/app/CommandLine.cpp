@@ -4,8 +4,17 @@
 #include <cstdio>
 
 #include "app/Commands.h"
+#include "app/OptionChecks.h"
 
 namespace hexpop::app {
+namespace {
+
+// A day of play caps every run; a picture is taken within the first hour, which the headless
+// clock reaches in well under a minute.
+constexpr double kMostSeconds = 24 * 3600;
+constexpr double kMostShotSeconds = 3600;
+
+}  // namespace
 
 int runCommandLine(int argc, char** argv) {
     CLI::App app{"HexPop - a bubble shooter"};
@@ -19,8 +28,9 @@ int runCommandLine(int argc, char** argv) {
     auto* fullscreenFlag =
         app.add_flag("--fullscreen,!--windowed", fullscreen, "Start in full screen or in a window");
     app.add_option("--quit-after", play.quitAfter, "Quit after so many seconds (tests)")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--capture", play.capture, "With --quit-after: save the last frame as PNG");
+        ->check(checks::PositiveUpTo(kMostSeconds));
+    app.add_option("--capture", play.capture, "With --quit-after: save the last frame as PNG")
+        ->check(checks::NonEmpty());
     app.add_flag("--stats", play.stats, "Print frame statistics when quitting");
 
     auto* levels = app.add_subcommand("levels", "Level file tools");
@@ -32,34 +42,36 @@ int runCommandLine(int argc, char** argv) {
     auto* sim = app.add_subcommand("sim", "Play one level headless with the bot; prints one JSON object");
     SimOptions simOptions;
     auto* simLevel = sim->add_option("--level", simOptions.level, "Level number")->check(CLI::PositiveNumber);
-    auto* simFile = sim->add_option("--level-file", simOptions.levelFile, "A level file to play");
+    auto* simFile = sim->add_option("--level-file", simOptions.levelFile, "A level file to play")
+                        ->check(checks::NonEmpty());
     simLevel->excludes(simFile);
     sim->add_option("--bot", simOptions.bot, "greedy or random")->check(CLI::IsMember({"greedy", "random"}));
     sim->add_option("--seed", simOptions.seed, "Random seed");
     sim->add_option("--continue", simOptions.continueAnswer, "Answer to the continue offer")
         ->check(CLI::IsMember({"accept", "decline"}));
     sim->add_option("--max-seconds", simOptions.maxSeconds, "Simulated seconds before a timeout")
-        ->check(CLI::PositiveNumber);
+        ->check(checks::PositiveUpTo(kMostSeconds));
+    sim->add_flag("--ai-balance", simOptions.aiBalance, "Adaptive difficulty changes the level's shots");
     auto* shot = app.add_subcommand("shot", "Render a level at a moment of play to a PNG");
     ShotOptions shotOptions;
     shot->add_option("--level", shotOptions.level, "Level number")->check(CLI::PositiveNumber);
     shot->add_option("--at", shotOptions.at, "Simulated seconds from the start")
         ->required()
-        ->check(CLI::NonNegativeNumber);
+        ->check(checks::NonNegativeUpTo(kMostShotSeconds));
     shot->add_option("--bot", shotOptions.bot, "Let the bot play: greedy or random")
         ->check(CLI::IsMember({"greedy", "random"}));
     shot->add_option("--seed", shotOptions.seed, "Random seed");
     shot->add_option("--width", shotOptions.width, "Picture width in pixels")->check(CLI::Range(90, 4096));
-    shot->add_option("-o,--output", shotOptions.output, "PNG file to write")->required();
-
-    for (CLI::App* sub : {sim, check, shot}) {
-        sub->add_option("--data-dir", common.dataDir, "Player data folder");
-        sub->add_option("--assets", common.assets, "Shipped assets folder");
-    }
+    shot->add_option("-o,--output", shotOptions.output, "PNG file to write")
+        ->required()
+        ->check(checks::NonEmpty());
 
     auto* demo = app.add_subcommand("demo", "Headless demo for machines without a display");
     auto* analytics = app.add_subcommand("analytics", "Per-level table of the games recorded");
-    analytics->add_option("--data-dir", common.dataDir, "Player data folder");
+    for (CLI::App* sub : {sim, levels, check, shot, demo, analytics}) {
+        sub->add_option("--data-dir", common.dataDir, "Player data folder");
+        sub->add_option("--assets", common.assets, "Shipped assets folder");
+    }
 
     try {
         app.parse(argc, argv);

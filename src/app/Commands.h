@@ -31,6 +31,7 @@ struct SimOptions {
     unsigned long long seed = 1;
     std::string continueAnswer = "accept";
     double maxSeconds = 1800;
+    bool aiBalance = false;  ///< adaptive difficulty on for this run
 };
 int runSim(const CommonOptions& common, const SimOptions& options);
 

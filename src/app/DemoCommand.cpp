@@ -1,15 +1,12 @@
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "app/HeadlessGame.h"
-#include "platform/Log.h"
 
 namespace hexpop::app {
 
 int runDemo(const CommonOptions& common) {
-    if (!std::getenv("HEXPOP_LOG")) log::setMinimumLevel(log::Level::Warning);
     std::printf("HexPop headless demo: no display was found, so the bot plays the first levels for you.\n");
     for (int level = 1; level <= 3; ++level) {
         std::string error;

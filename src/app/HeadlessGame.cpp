@@ -1,5 +1,6 @@
 #include "app/HeadlessGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -65,7 +66,8 @@ std::string SimResult::toJson() const {
         << ", \"result\": " << jsonString(result) << ", \"score\": " << score << ", \"stars\": " << stars
         << ", \"shots\": " << shots << ", \"balls_left\": " << ballsLeft
         << ", \"bubbles_start\": " << bubblesStart << ", \"bubbles_left\": " << bubblesLeft
-        << ", \"continues\": " << continues << ", \"sim_seconds\": " << simSeconds
+        << ", \"continues\": " << continues << ", \"targets_total\": " << targetsTotal
+        << ", \"targets_left\": " << targetsLeft << ", \"sim_seconds\": " << simSeconds
         << ", \"wall_seconds\": " << wallSeconds << "}";
     return out.str();
 }
@@ -145,6 +147,8 @@ SimResult HeadlessGame::snapshot() const {
         r.stars = game.Rate;
         r.ballsLeft = game.CurrentBallCount;
         r.bubblesStart = flow->totalBallInLevel;
+        r.targetsTotal = game.TargetBallTotalCount;
+        r.targetsLeft = std::max(game.TargetBallCount, 0);
     }
     if (BubbleController* board = BubbleController::Instance)
         r.bubblesLeft = static_cast<int>(board->bubblesList.size());

@@ -41,6 +41,8 @@ struct SimResult {
     int bubblesStart = 0;
     int bubblesLeft = 0;
     int continues = 0;
+    int targetsTotal = 0;  ///< the level's targets
+    int targetsLeft = 0;   ///< targets whose bird has not reached the counter yet
     double simSeconds = 0;
     double wallSeconds = 0;
 

@@ -1,19 +1,16 @@
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "app/HeadlessGame.h"
 #include "app/SceneDrawing.h"
 #include "gameplay/GameScene.h"
-#include "platform/Log.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/Letterbox.h"
 
 namespace hexpop::app {
 
 int runShot(const CommonOptions& common, const ShotOptions& options) {
-    if (!std::getenv("HEXPOP_LOG")) log::setMinimumLevel(log::Level::Warning);
     std::string error;
     auto app = AppContext::create(common, AudioMode::Silent, false, error);
     if (!app) {

@@ -1,17 +1,15 @@
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "app/HeadlessGame.h"
-#include "platform/Log.h"
+#include "progress/Global.h"
 
 namespace hexpop::app {
 
 int runSim(const CommonOptions& common, const SimOptions& options) {
-    // The game's diagnostic lines would bury the result; HEXPOP_LOG=debug brings them back.
-    if (!std::getenv("HEXPOP_LOG")) log::setMinimumLevel(log::Level::Warning);
     std::string error;
+    if (options.aiBalance) Global::isUsingAIBalance = true;
     auto app = AppContext::create(common, AudioMode::Silent, false, error);
     if (!app) {
         std::fprintf(stderr, "hexpop sim: %s\n", error.c_str());

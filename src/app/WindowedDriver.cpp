@@ -1,7 +1,6 @@
 #include "app/WindowedDriver.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include "app/SceneDrawing.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/render/PngFile.h"
 #include "progress/PlayerSettings.h"
 
 namespace hexpop::app {
@@ -18,14 +18,18 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-bool saveFrame(Window& window, const std::string& path) {
+bool saveFrame(Window& window, const std::string& path, std::string& error) {
     SDL_Renderer* sdl = window.sdlRenderer();
     int w = window.pixelWidth(), h = window.pixelHeight();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
     bool ok =
-        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
-        IMG_SavePNG(surface, path.c_str()) == 0;
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    if (!ok) error = SDL_GetError();
+    ok = ok && WritePngFile(surface, path, error);
     SDL_FreeSurface(surface);
     return ok;
 }
@@ -56,6 +60,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         pending.clear();
     });
     bool running = true;
+    bool captureFailed = false;
     bool focused = true;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 begin = SDL_GetPerformanceCounter();
@@ -97,8 +102,11 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         double runSeconds = static_cast<double>(now - begin) / frequency;
         if (options.quitAfterSeconds > 0 && runSeconds >= options.quitAfterSeconds) {
             running = false;
-            if (!options.capturePath.empty() && !saveFrame(window, options.capturePath))
-                log::error("cannot save the frame to " + options.capturePath);
+            std::string error;
+            if (!options.capturePath.empty() && !saveFrame(window, options.capturePath, error)) {
+                std::fprintf(stderr, "hexpop: the frame was not saved: %s\n", error.c_str());
+                captureFailed = true;
+            }
         }
         window.present();
         if (!focused) {
@@ -114,7 +122,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         printStats(gaps, processCpuSeconds() - cpuBegin,
                    static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency);
     engine.setInputHook({});
-    return 0;
+    return captureFailed ? 1 : 0;
 }
 
 }  // namespace hexpop::app

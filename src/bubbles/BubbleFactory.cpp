@@ -19,7 +19,6 @@
 #include "bubbles/BubblePlusColor.h"
 #include "bubbles/BubbleRainbowFlower.h"
 #include "bubbles/BubbleSkull.h"
-#include "bubbles/BubbleTargetColor.h"
 #include "bubbles/BubbleVineColor.h"
 #include "bubbles/BubbleWarp.h"
 #include "bubbles/BulletBomb3.h"
@@ -28,6 +27,7 @@
 #include "bubbles/BulletHammer.h"
 #include "bubbles/BulletRainbow.h"
 #include "bubbles/BulletShuriken.h"
+#include "bubbles/CreatureTemplates.h"
 #include "bubbles/EffectCallback.h"
 #include "bubbles/FallingBall.h"
 #include "bubbles/LightBullet.h"
@@ -100,6 +100,7 @@ std::unique_ptr<BaseBubble> WithBadge(const char* badgeArt) {
 }  // namespace
 
 std::unique_ptr<BaseBubble> Create(BubbleType type) {
+    if (auto creature = CreatureTemplates::Create(type)) return creature;
     const std::string colour = BubbleArt::ColorSprite(BubbleColor::Cyan);
     switch (type) {
         case BubbleType::Color:
@@ -132,8 +133,6 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleMagicBrick>(BubbleArt::MagicBrick);
         case BubbleType::Mirror:
             return Make<BubbleMirror>(BubbleArt::Mirror);
-        case BubbleType::ColorTarget:
-            return Make<BubbleTargetColor>(colour);
 
         case BubbleType::Ice:
         case BubbleType::Brick:
@@ -168,12 +167,6 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::IceMagic:
             return Make<BubbleIceMagic>(PowerArt::IceMagic);
 
-        case BubbleType::Target:
-            return Make<BubbleTarget>(BubbleArt::TargetCreature);
-        case BubbleType::Target2:
-            return Make<BubbleTarget2>(BubbleArt::TargetCreature);
-        case BubbleType::JailDino:
-            return Make<BubbleJailDino>(BubbleArt::TargetCreature);
         case BubbleType::JellyDino:
             return Make<BubbleJellyDino>(BubbleArt::TargetCreature);
         case BubbleType::JellyDinoSupport:
@@ -199,6 +192,13 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BulletShuriken>("bullet_shuriken");
         case BubbleType::LightBullet:
             return Make<LightBullet>("bullet_lightning");
+
+        // Made by CreatureTemplates above.
+        case BubbleType::Target:
+        case BubbleType::Target2:
+        case BubbleType::ColorTarget:
+        case BubbleType::JailDino:
+            return nullptr;
 
         case BubbleType::BulletStart:
         case BubbleType::Magic:
@@ -247,6 +247,7 @@ void RegisterTemplates(ObjectPool& pool) {
         pool.registerTemplate(std::string(BubbleTypeName(type)),
                               [type]() -> std::unique_ptr<Node> { return Create(type); });
     }
+    CreatureTemplates::Register(pool);
     pool.registerTemplate(FallingBall::kTemplate, [] { return std::make_unique<FallingBall>(); });
     for (std::string_view name : kExplosionNames)
         pool.registerTemplate(std::string(name), [n = std::string(name)] { return CreateEffect(n); });

@@ -2,17 +2,17 @@
 
 #include "bubbles/BubbleScene.h"
 #include "bubbles/PowerArt.h"
+#include "platform/ObjectPool.h"
 #include "platform/tween/TweenManager.h"
 
 namespace hexpop {
 namespace {
 
-constexpr float kLife = 0.6f;
 constexpr float kHeight = 56;
 
 }  // namespace
 
-LightningEffect::LightningEffect(std::string name) : EffectCallback(std::move(name), "", kLife) {
+LightningEffect::LightningEffect(std::string name) : Node(std::move(name)) {
     setDrawOrder(20);
     glow = createChild<SpriteNode>("Glow", PowerArt::LightningGlow, Vec2{kWidth, kHeight * 1.6f});
     glow->setPivot({0, 0.5f});
@@ -23,7 +23,6 @@ LightningEffect::LightningEffect(std::string name) : EffectCallback(std::move(na
 }
 
 void LightningEffect::onEnable() {
-    EffectCallback::onEnable();
     TweenManager* tweens = BubbleScene::Tweens();
     for (SpriteNode* part : {glow, bolt}) {
         part->setLocalScale(Vec2{0, 1});
@@ -35,6 +34,16 @@ void LightningEffect::onEnable() {
         tweens->fade(*part, 0.35f, 0.05f).delay(kSweepSeconds).loops(4, LoopType::Yoyo);
         tweens->fade(*part, 0, 0.25f).delay(kSweepSeconds + 0.2f);
     }
+    Scheduler* routines = BubbleScene::Routines();
+    if (!routines) return;
+    recycle_.stop();
+    recycle_ = routines->delay(
+        this, kLife,
+        [this] {
+            ObjectPool* pool = BubbleScene::Pool();
+            if (pool && pool->owns(this)) pool->recycle(this);
+        },
+        "OnFinished");
 }
 
 }  // namespace hexpop

@@ -72,7 +72,7 @@ void BubbleController::Awake() {
 }
 
 void BubbleController::Start() {
-    log::info("num colume " + std::to_string(columns));
+    log::info("num column " + std::to_string(columns));
 }
 
 int BubbleController::PlayerLevel() const {
@@ -225,7 +225,7 @@ void BubbleController::SetUpLevel(const XMLLevel& levelData) {
     listCanShot.clear();
     if (GameController::instance) GameController::instance->setRatingScore();
 
-    log::info("num ball in map    " + std::to_string(bubblesList.size()));
+    log::info("num ball in map " + std::to_string(bubblesList.size()));
     log::info("num row bubble " + std::to_string(initRows));
 }
 

@@ -9,6 +9,7 @@
 #include "bubbles/BaseCharacter.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/ObjectPoolManager.h"
+#include "levels/AILevelManager.h"
 #include "levels/LevelCatalogue.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -242,11 +243,16 @@ Routine GameController::levelStart() {
     levelData = std::move(reading.level);
     if (!levelData) {
         const std::string name = levelFilePath.empty() ? "Level " + std::to_string(Level) : levelFilePath;
-        failLevelLoad(name + " could not be loaded:\n" + reading.refusal());
+        // The player's popup has room for the first reason; the log and the headless commands get all.
+        failLevelLoad(name + " could not be loaded:\n" + reading.refusal(LevelChecker::MaxProblems + 1),
+                      name + " could not be loaded:\n" + reading.refusal(1));
         co_return;
     }
     if (CameraGame) CameraGame->setLocalPosition(CameraGame->localPosition() + Vec3{0, 10000, 0});
     isAvailablePowerBall = false;
+    if (Global::isUsingAIBalance && DataController::Instance)
+        levelData->TotalBalls = AILevelManager::checkBalancingLevel(DataController::Instance->Store(), Level,
+                                                                    levelData->TotalBalls, totalBallInLevel);
     int characterId = DataController::Instance ? DataController::Instance->Player.CharacterID : 0;
     game_.emplace(Level, GameMode::Normal, static_cast<hexpop::Character>(characterId),
                   levelData->TotalBalls);
@@ -275,10 +281,12 @@ Routine GameController::levelStart() {
     StartGame();
 }
 
-void GameController::failLevelLoad(const std::string& message) {
-    log::error(message);
+void GameController::failLevelLoad(const std::string& message, const std::string& shortMessage) {
+    // The player reads the message in the HUD, and a headless command prints it as its own error;
+    // the log keeps it for diagnosis without saying it twice on the terminal.
+    log::info(message);
     levelLoadFailure = message;
-    if (gameUI) gameUI->ShowLevelLoadFailed(message);
+    if (gameUI) gameUI->ShowLevelLoadFailed(shortMessage.empty() ? message : shortMessage);
     // The message stays for two seconds, then the player is back on the map.
     scheduler().delay(
         this, 2.0, [this] { loadScene("MapLevelUnLimit"); }, "levelLoadFailed");
@@ -386,6 +394,8 @@ void GameController::EndGame(GameState state) {
         gameUI->hideCoverBlackBG();
     }
     if (Level == 1 && board()) board()->resetLayerOrderSortAllBubble();
+    const int levelBefore = DataController::Instance ? DataController::Instance->Player.CurrentLevel : Level;
+    const int bubblesLeft = board() ? static_cast<int>(board()->bubblesList.size()) : 0;
     isGameRunning = false;
     game_->State = state;
     timePlayGame = static_cast<std::int64_t>((now() - timeStartGame) * 1000.0);
@@ -396,6 +406,12 @@ void GameController::EndGame(GameState state) {
         // The remaining balls are saved at once; the spray only shows them being scored.
         if (game_->CurrentBallCount > 0) GameScore += game_->CurrentBallCount * game_->ScoreRemain;
         SaveData();
+    }
+    if (Global::isUsingAIBalance && DataController::Instance)
+        AILevelManager::setParamLevelFinished(DataController::Instance->Store(), levelBefore,
+                                              state == GameState::Win, true, totalBallInLevel, bubblesLeft,
+                                              totalBallForShoot, game_->CurrentBallCount);
+    if (state == GameState::Win) {
         isPlayerWin = 1;
         scheduler().stopAll(this);
         if (cannon()) cannon()->HideOnWin();

@@ -121,7 +121,8 @@ private:
     Routine checkOutOfBalls();
     void OnSaveMeIgnored();
     void DoNextLevel();
-    void failLevelLoad(const std::string& message);
+    /// Ends the attempt: `message` to the log, `shortMessage` (or the message) on the player's screen.
+    void failLevelLoad(const std::string& message, const std::string& shortMessage = "");
     void playMusic();
     void playCharacter(const std::string& animation, bool loop);
     void playClip(const std::string& clip);

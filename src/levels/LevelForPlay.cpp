@@ -46,7 +46,7 @@ std::string LevelForPlay::refusal(std::size_t maxLines) const {
     const std::vector<std::string>& lines = report.problems;
     for (std::size_t i = 0; i < lines.size() && i < maxLines; ++i)
         text += (i ? "\n" : "") + lines[i];
-    if (lines.size() > maxLines) text += "\n(" + std::to_string(lines.size() - maxLines) + " more)";
+    if (lines.size() > maxLines) text += "\n(and " + std::to_string(lines.size() - maxLines) + " more)";
     return text;
 }
 

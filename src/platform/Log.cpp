@@ -7,9 +7,14 @@
 namespace hexpop::log {
 namespace {
 
+// A player starting the game from a terminal sees warnings and errors only; HEXPOP_LOG=info or
+// HEXPOP_LOG=debug brings the diagnostic lines back.
 Level initialLevel() {
     const char* env = std::getenv("HEXPOP_LOG");
-    return env && std::strcmp(env, "debug") == 0 ? Level::Debug : Level::Info;
+    if (!env) return Level::Warning;
+    if (std::strcmp(env, "debug") == 0) return Level::Debug;
+    if (std::strcmp(env, "info") == 0) return Level::Info;
+    return Level::Warning;
 }
 
 Sink& currentSink() {
@@ -24,10 +29,14 @@ Level& minimumLevel() {
 
 const char* prefix(Level level) {
     switch (level) {
-        case Level::Debug: return "debug";
-        case Level::Info: return "info";
-        case Level::Warning: return "warning";
-        case Level::Error: return "error";
+        case Level::Debug:
+            return "debug";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
     }
     return "";
 }
@@ -35,11 +44,11 @@ const char* prefix(Level level) {
 }  // namespace
 
 void write(Level level, std::string_view line) {
-    if (level < minimumLevel()) return;
     if (currentSink()) {
         currentSink()(level, line);
         return;
     }
+    if (level < minimumLevel()) return;
     std::fprintf(stderr, "hexpop %s: %.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
 }
 
@@ -49,6 +58,8 @@ Sink setSink(Sink sink) {
     return previous;
 }
 
-void setMinimumLevel(Level level) { minimumLevel() = level; }
+void setMinimumLevel(Level level) {
+    minimumLevel() = level;
+}
 
 }  // namespace hexpop::log

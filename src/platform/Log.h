@@ -15,9 +15,10 @@ inline void warning(std::string_view line) { write(Level::Warning, line); }
 inline void error(std::string_view line) { write(Level::Error, line); }
 
 /// Replaces where lines go (stderr by default); returns the previous sink. An empty sink restores stderr.
+/// A sink receives every line, whatever the minimum level.
 using Sink = std::function<void(Level, std::string_view)>;
 Sink setSink(Sink sink);
-/// Lines below this level are dropped (default: Info; HEXPOP_LOG=debug lowers it).
+/// Lines below this level are not printed (default: Warning; HEXPOP_LOG=info or debug lowers it).
 void setMinimumLevel(Level level);
 
 }  // namespace hexpop::log

@@ -15,6 +15,8 @@ inline constexpr char CountOpenGames[] = "count_open_games";
 inline constexpr char IndexBallSet[] = "indexballset";
 /// 1 (default) records analytics in the data folder, 0 records nothing.
 inline constexpr char AnalyticsOn[] = "AnalyticsOn";
+/// 1 turns adaptive difficulty on (default 0: every level plays with its file's shot count).
+inline constexpr char AdaptiveDifficultyOn[] = "AdaptiveDifficultyOn";
 
 // Adaptive difficulty.
 inline constexpr char IsFirstTimeLevel[] = "isFirstTimeLevel";

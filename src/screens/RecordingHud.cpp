@@ -39,7 +39,16 @@ std::string point(Vec3 p) {
     return "(" + num(p.x) + " " + num(p.y) + ")";
 }
 
+// The centre of the player's target counter in the HUD's frame (origin at the screen's bottom left).
+constexpr Vec3 kTargetCounter{258, 1244, 0};
+
 }  // namespace
+
+RecordingHud::RecordingHud() : Node("Game UI") {
+    Node* topBar = createChild<Node>("TopBar");
+    topBar->setLocalPosition({0, kTargetCounter.y, 0});
+    topBar->createChild<Node>("Target")->setLocalPosition({kTargetCounter.x, 0, 0});
+}
 
 void RecordingHud::record(const std::string& name, const std::string& args) {
     calls_.push_back(name + "(" + args + ")");

@@ -1,7 +1,8 @@
 #pragma once
 // A HUD that shows nothing and records every call, for tests and headless play. Popups that need an
 // answer keep their actions until a test answers them, or hand them to a ContinueOffer; the flying
-// plus/minus tokens arrive 1.01 s later as the real ones do.
+// plus/minus tokens arrive 1.01 s later as the real ones do. Its "TopBar/Target" node sits where the
+// player's HUD has its target counter, so a freed creature's bird flies as long as in the window.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
         bool isHighestScore;
     };
 
-    RecordingHud() : Node("Game UI") {}
+    RecordingHud();
 
     /// Every call in order, as "Name(arg, arg)".
     const std::vector<std::string>& calls() const { return calls_; }

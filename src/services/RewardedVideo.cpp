@@ -75,13 +75,13 @@ void AdManager::OnRewardLoaded(std::unique_ptr<RewardedVideoAd> ad, const std::s
     isLoadingReward = false;
     if (ad && error.empty()) {
         rewardAd = std::move(ad);
-        log::info("Rewarded ad loaded with response : " + rewardAd->ResponseInfo());
+        log::info("Rewarded ad loaded with response: " + rewardAd->ResponseInfo());
         AttachEvents(*rewardAd);
         return;
     }
     const std::string why =
         error.empty() ? "Unexpected error: Rewarded load event fired with null ad and null error." : error;
-    log::warning("Rewarded ad failed to load an ad with error : " + why);
+    log::warning("Rewarded ad failed to load an ad with error: " + why);
     retryIndexReward = (retryIndexReward + 1) % static_cast<int>(REWARDED_IDS.size());
     LoadAdReward();
 }

@@ -233,7 +233,7 @@ void CannonController::HighlightBalls(bool logStoreBalls) {
     for (const auto& child : Storage->children()) {
         auto* ball = dynamic_cast<BaseBubble*>(child.get());
         if (!ball) continue;
-        if (logStoreBalls) log::info("ball in storeage " + ball->name());
+        if (logStoreBalls) log::info("ball in storage " + ball->name());
         SetSortingOrder(*ball, kHighlightSortingOrder);
     }
 }

@@ -100,7 +100,7 @@ BubbleColor CannonController::ChooseNewBallColor() {
     BubbleColor color = BubbleColor::None;
     if (board && !storeBalls.empty()) color = board->getColorCanShoot(storeBalls[currentBallIndex]);
     if (color != BubbleColor::None) return color;
-    log::info("cant find any ball ");
+    log::info("can't find any ball");
     if (board) color = board->GetNearestColorSingle();
     return color != BubbleColor::None ? color : BubbleColor::Red;
 }

@@ -16,10 +16,11 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the real binary; stderr is dropped so only the JSON contract is compared.
-Outcome hexpop(const std::string& args) {
+// Runs the real binary; stderr is dropped so only the JSON contract is compared, unless `redirect`
+// asks for something else.
+Outcome hexpop(const std::string& args, const std::string& redirect = "2>/dev/null") {
     Outcome run;
-    std::string command = std::string(HEXPOP_BINARY) + " " + args + " 2>/dev/null";
+    std::string command = "env -u HEXPOP_LOG " + std::string(HEXPOP_BINARY) + " " + args + " " + redirect;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
@@ -37,8 +38,9 @@ std::string withoutWallTime(const std::string& json) {
 TEST(SimCommand, PlaysALevelToAnEndAndPrintsTheContract) {
     Outcome run = hexpop("sim --level 1 --seed 3");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    for (const char* key : {"level", "file", "result", "score", "stars", "shots", "balls_left",
-                            "bubbles_start", "bubbles_left", "continues", "sim_seconds", "wall_seconds"})
+    for (const char* key :
+         {"level", "file", "result", "score", "stars", "shots", "balls_left", "bubbles_start", "bubbles_left",
+          "continues", "targets_total", "targets_left", "sim_seconds", "wall_seconds"})
         EXPECT_NE(run.out.find(std::string("\"") + key + "\": "), std::string::npos)
             << key << " in " << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"re("result": "(win|lose)")re"))) << run.out;
@@ -58,6 +60,32 @@ TEST(SimCommand, DecliningTheContinueEndsAtTheFirstLoss) {
     EXPECT_NE(run.out.find("\"continues\": 0"), std::string::npos) << run.out;
 }
 
+TEST(SimCommand, ATargetLevelReportsItsTargetsAndIsWonByFreeingThem) {
+    testing::TempFolder folder;
+    // Two rows of colours holding a target, a colour target and a shell target.
+    std::string tiles;
+    auto tile = [&tiles](int id, int color, int row, int column) {
+        tiles += "<Tile><ID>" + std::to_string(id) + "</ID><Color>" + std::to_string(color) + "</Color><X>" +
+                 std::to_string(row) + "</X><Y>" + std::to_string(column) + "</Y></Tile>";
+    };
+    for (int c = 0; c < 11; ++c)
+        tile(13, 1 + (c / 2) % 3, 0, c);
+    for (int c = 0; c < 10; ++c)
+        tile(13, 1 + ((c + 1) / 2) % 3, 1, c);
+    tile(0, 0, 2, 2);
+    tile(25, 2, 2, 5);
+    tile(24, 0, 2, 8);
+    auto level = folder.write("targets.xml",
+                              "<?xml version=\"1.0\" encoding=\"utf-8\"?><Level><Rows>6</Rows>"
+                              "<Columns>11</Columns><TotalBalls>40</TotalBalls><Tiles>" +
+                                  tiles + "</Tiles></Level>");
+    Outcome run = hexpop("sim --seed 2 --level-file " + level.string());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("\"result\": \"win\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"targets_total\": 3"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"targets_left\": 0"), std::string::npos) << run.out;
+}
+
 TEST(SimCommand, ExitCodes) {
     testing::TempFolder folder;
     auto notALevel = folder.write("broken.xml", "<Level><Rows>3</Rows>");
@@ -70,6 +98,18 @@ TEST(SimCommand, ExitCodes) {
                           Case{"sim --level-file " + notALevel.string(), 1},
                           Case{"sim --level-file " + (folder / "missing.xml").string(), 1}})
         EXPECT_EQ(hexpop(c.args).exitCode, c.exitCode) << c.args;
+}
+
+TEST(SimCommand, TheTerminalHearsOnlyTheResultOrOneError) {
+    testing::TempFolder folder;
+    std::string data = " --data-dir " + (folder / "data").string();
+    EXPECT_EQ(hexpop("sim --level 1" + data, "2>&1 >/dev/null").out, "");
+    Outcome missing = hexpop("sim --level 999" + data, "2>&1 >/dev/null");
+    EXPECT_EQ(missing.exitCode, 1);
+    // One message, not the game's log line and the command's error both.
+    EXPECT_EQ(missing.out.rfind("hexpop sim: Level 999 could not be loaded", 0), 0u) << missing.out;
+    EXPECT_EQ(missing.out.find("Level 999", missing.out.find("Level 999") + 1), std::string::npos)
+        << missing.out;
 }
 
 std::string hostileLevel(const std::string& head, const std::string& tiles) {

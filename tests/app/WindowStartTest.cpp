@@ -73,5 +73,20 @@ TEST(WindowStart, OpensDrawsTheLevelAndQuitsCleanly) {
     EXPECT_GT(lit, samples / 20) << lit << " of " << samples << " samples lit";
 }
 
+TEST(WindowStart, AFrameThatCannotBeSavedIsAFailure) {
+    VirtualDisplay display;
+    if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+    testing::TempFolder folder;
+    for (const std::string& target : {folder.path().string(), std::string("/dev/full")}) {
+        std::string command = "DISPLAY=" + display.name() +
+                              " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + HEXPOP_BINARY +
+                              " --level 1 --quit-after 0.5 --capture " + target + " --data-dir " +
+                              (folder / "data").string() + " >/dev/null 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << target;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << target;
+    }
+}
+
 }  // namespace
 }  // namespace hexpop

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameFlowFixture.h"
+#include "levels/AILevelManager.h"
 #include "platform/LogCapture.h"
 #include "progress/PersistedKeys.h"
 #include "screens/ContinueOffer.h"
@@ -278,6 +279,32 @@ TEST_F(GameFlowTest, ReplayAsksWhilePlayingAndRestartsAtOnceAfterTheEnd) {
     ASSERT_TRUE(hud.confirm());
     engine.runFrames(1);
     EXPECT_EQ(mapScenesLoaded, 1);
+}
+
+TEST_F(GameFlowTest, AdaptiveDifficultyGivesFewerShotsAfterAnEasyWinAndIsSilentWhenOff) {
+    Global::isUsingAIBalance = true;
+    AILevelManager::Reset();
+    playLevel(3, 20, 20);
+    flow->EndGame(GameState::Win);  // every shot left over
+    engine.runFor(3.0);
+    writeLevel(4, LevelXml(21, 3));
+    startLevel(4);
+    EXPECT_EQ(flow->totalBallForShoot, 7) << "a third of the file's 21, the floor";
+
+    game().CurrentBallCount = 0;
+    flow->EndGame(GameState::Lose);  // recorded before the continue is offered
+    EXPECT_EQ(store.GetInt("countTotalPlay"), 2);
+    EXPECT_EQ(store.GetInt("countLastLevelWinFail"), -1);
+    EXPECT_EQ(store.GetInt("countShootBallLastLevel"), 7);
+
+    Global::isUsingAIBalance = false;
+    AILevelManager::Reset();
+    store.live.clear();
+    playLevel(6, 20, 20);
+    flow->EndGame(GameState::Win);
+    EXPECT_EQ(flow->totalBallForShoot, 20);
+    for (const auto& [key, value] : store.live)
+        EXPECT_EQ(key.rfind("count", 0), std::string::npos) << key << " written with the switch off";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/audio/AlsaMessages.h"
 #include "platform/audio/ClipLibrary.h"
 
 namespace hexpop {
@@ -38,11 +39,16 @@ struct MixerAudioBackend::Sound {
 };
 
 MixerAudioBackend::MixerAudioBackend(const ClipLibrary& library) : library_(library) {
+    routeAlsaMessagesToLog();
+    // A machine without a sound card plays silently; that is no fault of the game, so it is told
+    // at info level only.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::warning(std::string("audio: no sound, SDL audio failed: ") + SDL_GetError());
+        log::info(std::string("audio: no sound, SDL audio failed: ") + SDL_GetError());
     } else if (Mix_OpenAudio(ClipLibrary::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        log::warning(std::string("audio: no sound, cannot open the device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        log::info(std::string("audio: no sound, cannot open the device: ") + Mix_GetError());
+        // Quitting the subsystem now would wait up to 0.1 s for its device-watching thread, in the
+        // middle of start-up; the destructor does it instead.
+        subsystemStarted_ = true;
     } else {
         Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
         Mix_AllocateChannels(kMusicChannel + 1);
@@ -55,7 +61,10 @@ MixerAudioBackend::MixerAudioBackend(const ClipLibrary& library) : library_(libr
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    if (silent_) return;
+    if (silent_) {
+        if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_HaltChannel(-1);
     sounds_.clear();
     Mix_CloseAudio();

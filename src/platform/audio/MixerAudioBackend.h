@@ -47,6 +47,7 @@ private:
 
     const ClipLibrary& library_;
     std::unique_ptr<NullAudioBackend> silent_;
+    bool subsystemStarted_ = false;  ///< silent, but the audio subsystem waits to be shut down
     std::map<std::string, std::unique_ptr<Sound>> sounds_;
     std::array<std::array<unsigned, kVoicesPerChannel>, kEffectChannels> startedAt_{};
     unsigned started_ = 0;

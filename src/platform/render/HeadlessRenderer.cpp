@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/Log.h"
+#include "platform/render/PngFile.h"
 
 namespace hexpop {
 
@@ -42,9 +43,9 @@ Color HeadlessRenderer::pixel(int x, int y) const {
 }
 
 bool HeadlessRenderer::savePng(const std::filesystem::path& path) const {
-    if (!surface_) return false;
-    if (IMG_SavePNG(surface_, path.string().c_str()) != 0) {
-        log::error("could not write " + path.string() + ": " + IMG_GetError());
+    std::string error;
+    if (!WritePngFile(surface_, path, error)) {
+        log::error(error);
         return false;
     }
     return true;

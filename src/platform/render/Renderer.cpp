@@ -62,8 +62,9 @@ public:
         int outlinePx = style.outlineWidth > 0
                             ? std::max(1, static_cast<int>(std::lround(style.outlineWidth / unit)))
                             : 0;
+        int wrapPx = style.wrapWidth > 0 ? std::max(1, static_cast<int>(style.wrapWidth / unit)) : 0;
         const TextImage* image =
-            owner_.text_->get(text, style.bold, px, outlinePx, style.horizontal, owner_.frame_);
+            owner_.text_->get(text, style.bold, px, outlinePx, style.horizontal, owner_.frame_, wrapPx);
         if (!image) return;
         float w = image->width * unit, h = image->height * unit;
         float left = style.horizontal == HorizontalAlign::Left    ? 0
@@ -152,8 +153,9 @@ Vec2 Renderer::measureText(const std::string& text, const TextStyle& style) {
     if (style.fontSize <= 0) return {};
     int px = quantizePixels(style.fontSize * Letterbox(outputWidth_, outputHeight_).scale());
     int w = 0, h = 0;
-    text_->measure(text, style.bold, px, w, h);
     float unit = style.fontSize / px;
+    int wrapPx = style.wrapWidth > 0 ? std::max(1, static_cast<int>(style.wrapWidth / unit)) : 0;
+    text_->measure(text, style.bold, px, w, h, wrapPx);
     return {w * unit, h * unit};
 }
 

@@ -77,21 +77,53 @@ const std::string& TextCache::fileFor(const std::string& text, bool bold, int pi
     return primary;
 }
 
-const TextImage* TextCache::get(const std::string& text, bool bold, int pixelSize, int outlinePixels,
-                                HorizontalAlign align, std::uint64_t frame) {
-    if (!ready_ || text.empty()) return nullptr;
-    auto id = std::make_tuple(text, bold, pixelSize, outlinePixels, align);
+std::string TextCache::wrapped(TTF_Font* font, const std::string& text, int wrapPixels) {
+    if (wrapPixels <= 0) return text;
+    auto width = [font](const std::string& line) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        return w;
+    };
+    std::string out;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string line;
+        for (std::size_t word = start; word < end;) {
+            std::size_t space = std::min(text.find(' ', word), end);
+            std::string piece = text.substr(word, space - word);
+            std::string longer = line.empty() ? piece : line + " " + piece;
+            if (!line.empty() && width(longer) > wrapPixels) {
+                out += line + "\n";
+                line = piece;
+            } else {
+                line = std::move(longer);
+            }
+            word = space + 1;
+        }
+        out += line;
+        if (end < text.size()) out += "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+const TextImage* TextCache::get(const std::string& original, bool bold, int pixelSize, int outlinePixels,
+                                HorizontalAlign align, std::uint64_t frame, int wrapPixels) {
+    if (!ready_ || original.empty()) return nullptr;
+    auto id = std::make_tuple(original, bold, pixelSize, outlinePixels, align, wrapPixels);
     if (auto it = images_.find(id); it != images_.end()) {
         it->second.lastUsed = frame;
         return &it->second.image;
     }
-    const std::string& file = fileFor(text, bold, pixelSize);
+    const std::string& file = fileFor(original, bold, pixelSize);
     TTF_Font* fill = font(file, pixelSize, 0);
     if (!fill) {
         if (!warned_) log::error("no font for text: install fonts-quicksand or fonts-dejavu-core");
         warned_ = true;
         return nullptr;
     }
+    // The fill's widths decide the breaks, so the outline follows the same lines.
+    const std::string text = wrapped(fill, original, wrapPixels);
     const int wrapAlign = align == HorizontalAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                           : align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER;
@@ -111,10 +143,13 @@ const TextImage* TextCache::get(const std::string& text, bool bold, int pixelSiz
     return &images_.emplace(id, Entry{image, frame}).first->second.image;
 }
 
-void TextCache::measure(const std::string& text, bool bold, int pixelSize, int& width, int& height) {
+void TextCache::measure(const std::string& original, bool bold, int pixelSize, int& width, int& height,
+                        int wrapPixels) {
     width = height = 0;
-    TTF_Font* f = ready_ && !text.empty() ? font(fileFor(text, bold, pixelSize), pixelSize, 0) : nullptr;
+    TTF_Font* f =
+        ready_ && !original.empty() ? font(fileFor(original, bold, pixelSize), pixelSize, 0) : nullptr;
     if (!f) return;
+    const std::string text = wrapped(f, original, wrapPixels);
     int lines = 0;
     for (std::size_t start = 0; start <= text.size(); ++lines) {
         std::size_t end = std::min(text.find('\n', start), text.size());

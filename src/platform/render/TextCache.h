@@ -28,11 +28,13 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     /// The string set at `pixelSize` (em size), or null when no font could be opened.
-    /// `align` lines up the lines of a multi-line string.
+    /// `align` lines up the lines of a multi-line string; with `wrapPixels` above 0, lines also break
+    /// between words so that none is wider (a single longer word stays whole).
     const TextImage* get(const std::string& text, bool bold, int pixelSize, int outlinePixels,
-                         HorizontalAlign align, std::uint64_t frame);
+                         HorizontalAlign align, std::uint64_t frame, int wrapPixels = 0);
     /// Width and height in pixels the string would take at `pixelSize`, without rendering it.
-    void measure(const std::string& text, bool bold, int pixelSize, int& width, int& height);
+    void measure(const std::string& text, bool bold, int pixelSize, int& width, int& height,
+                 int wrapPixels = 0);
     void evictOlderThan(std::uint64_t oldestFrameKept);
     void clearImages();
     std::size_t imageCount() const { return images_.size(); }
@@ -43,13 +45,15 @@ private:
         std::uint64_t lastUsed;
     };
     TTF_Font* font(const std::string& file, int pixelSize, int outlinePixels);
+    /// The text with "\n" put between words wherever a line would grow wider than `wrapPixels`.
+    static std::string wrapped(TTF_Font* font, const std::string& text, int wrapPixels);
     const std::string& fileFor(const std::string& text, bool bold, int pixelSize);
 
     SDL_Renderer* renderer_;
     bool ready_ = false;
     bool warned_ = false;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
-    std::map<std::tuple<std::string, bool, int, int, HorizontalAlign>, Entry> images_;
+    std::map<std::tuple<std::string, bool, int, int, HorizontalAlign, int>, Entry> images_;
 };
 
 }  // namespace hexpop

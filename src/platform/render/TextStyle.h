@@ -16,6 +16,7 @@ struct TextStyle {
     Color outlineColor = Color::black();
     Vec2 shadowOffset{};  ///< (0, 0) draws no shadow
     Color shadowColor = Color{0, 0, 0, 0.5f};
+    float wrapWidth = 0;  ///< in the node's units: lines break between words to fit; 0 breaks only at "\n"
 };
 
 }  // namespace hexpop

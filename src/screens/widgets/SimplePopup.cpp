@@ -32,6 +32,7 @@ SimplePopup::SimplePopup(std::string name) : UiElement(std::move(name), {0, 0}) 
     txtContent = content->createChild<Label>("Message", "", 40, Vec2{460, 220});
     txtContent->setAnchoredPosition({0, 20});
     look::panelText(*txtContent);
+    txtContent->style().wrapWidth = 440;  // a long message wraps inside the frame
     gridBtn = content->createChild<UiElement>("Buttons", Vec2{496, 110});
     gridBtn->setAnchoredPosition({0, -250});
     btnNo = gridBtn->createChild<UIButtonSimple>("No", "button_red", Vec2{kButtonWidth, 88}, "No");

@@ -160,5 +160,28 @@ TEST(GameUIShot, TheContinueOfferAndTheWinScreen) {
     EXPECT_LT(star.b, 0.5f);
 }
 
+// A level that cannot be played says why in its popup, and the message stays inside the frame.
+TEST(GameUIShot, ALevelThatCannotBePlayedSaysWhyInsideThePopup) {
+    HudOverLevel play(404);
+    ASSERT_TRUE(play.app);
+    Engine& engine = play.app->engine();
+    engine.runFor(0.6);
+    ASSERT_NE(GameController::instance, nullptr);
+    ASSERT_TRUE(GameController::instance->levelLoadFailure.has_value());
+    Label* message = play.hud->loadFailedPopup->txtContent;
+    EXPECT_NE(message->text().find("Level 404 could not be loaded"), std::string::npos) << message->text();
+
+    HeadlessRenderer target(540, 960);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(fs::path(HEXPOP_SOURCE_ASSETS) / "art");
+    play.hud->refreshLayout();
+    play.draw(target);
+    if (const char* keep = std::getenv("HEXPOP_SHOT_DIR")) target.savePng(fs::path(keep) / "load-failed.png");
+
+    const Vec2 size = target.renderer().measureText(message->text(), message->style());
+    EXPECT_LE(size.x, message->style().wrapWidth + 1) << message->text();
+    EXPECT_GT(size.y, message->style().fontSize * 1.5f) << "the message takes more than one line";
+}
+
 }  // namespace
 }  // namespace hexpop
