@@ -1,6 +1,7 @@
 #include "bubbles/BubbleCloud.h"
 
 #include "board/ExplosionType.h"
+#include "bubbles/BubbleJailDino.h"
 #include "bubbles/BubbleNormalColor.h"
 #include "bubbles/BubbleScene.h"
 #include "bubbles/CountdownPulse.h"
@@ -14,12 +15,12 @@
 namespace hexpop {
 namespace {
 
-/// The kinds a cloud takes as a lost target: a target, a colour target (a colour bubble on the board)
-/// and a jail creature (a brick on the board); the last two are told by their template names.
+/// What a cloud takes as a lost target: a target, a colour target (a colour bubble on the board, told
+/// by its template name) and a jail creature (a brick on the board).
 bool IsTarget(const BaseBubble& bubble) {
     return bubble.GetDataType() == BubbleType::Target ||
            bubble.name().find("ColorTarget") != std::string::npos ||
-           bubble.name().find("JailDino") != std::string::npos;
+           dynamic_cast<const BubbleJailDino*>(&bubble) != nullptr;
 }
 
 void LoseLevel() {

@@ -27,7 +27,9 @@ TEST_F(SwallowingObstaclesTest, AnIronSwallowsThreeBallsAndVanishesWithTheThirdT
         EXPECT_FALSE(ball->IsHanging);
         EXPECT_EQ(At(1, 4), nullptr);
         EXPECT_EQ(pools->pool().spawnedCount(BubbleIron::kHitEffect), 1u);
-        if (shot < 3) EXPECT_FLOAT_EQ(iron->Avatar->alpha(), 0);
+        if (shot < 3) {
+            EXPECT_FLOAT_EQ(iron->Avatar->alpha(), 0);
+        }
         engine.runFor(0.5);
         EXPECT_FALSE(ball->isActive());
         EXPECT_FALSE(ball->isKilled);  // neither popped nor counted
