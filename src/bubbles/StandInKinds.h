@@ -6,10 +6,6 @@
 namespace hexpop {
 
 // Targets and multi-cell creatures.
-using BubbleJellyDino = PlainBubble<BubbleType::JellyDino>;
-using BubbleJellySupport = PlainBubble<BubbleType::JellyDinoSupport>;
-using BubblePlastic = PlainBubble<BubbleType::Plastic>;
-using BubblePlasticSupport = PlainBubble<BubbleType::PlasticSupport>;
 using BubbleFairy = PlainBubble<BubbleType::Fairy>;
 
 }  // namespace hexpop

@@ -8,6 +8,7 @@
 #include "platform/render/NumberFormat.h"
 #include "platform/render/ParticleEmitterNode.h"
 #include "progress/PlayerSettings.h"
+#include "screens/hud/PowerBarHud.h"
 #include "screens/hud/RatingBar.h"
 #include "screens/popups/DefeatPopup.h"
 #include "screens/popups/SaveMeUI.h"
@@ -71,6 +72,11 @@ GameUI::GameUI(Canvas* background) : Canvas("Game UI"), backgroundCanvas_(backgr
     ratingBar->setAnchor({0, 0});
     ratingBar->setLocalScale(0.62f);
     ratingBar->setAnchoredPosition({140, 40});
+
+    // Under the popups and the cover, over the board.
+    powerBarHud = createChild<PowerBarHud>();
+    bar_ = std::make_unique<PowerBar>(*this, powerBarHud);
+    powerBarHud->wire(*bar_);
 
     textEffect = createChild<Image>("TextEffect", textEffectPictures[0], Vec2{600, 240});
     textEffect->setAnchoredPosition({0, 120});
