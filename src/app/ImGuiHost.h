@@ -19,8 +19,6 @@ public:
     void draw();
 
 private:
-    bool active() const;
-
     Engine& engine_;
     Window& window_;
 };
