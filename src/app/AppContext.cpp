@@ -27,18 +27,13 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
     std::filesystem::path dataPath;
     if (persistent || !options.dataDir.empty()) {
         paths::Folder data = paths::dataFolder(options.dataDir);
-        if (!data) {
-            error = data.error;
-            return nullptr;
-        }
+        // A data folder that cannot be written still lets the player play: the store keeps the
+        // progress in memory and says so on screen.
+        if (!data) log::warning(data.error);
         dataPath = data.path;
-        PlayerSettings::current().load(data.path / "settings.txt");
-        try {
-            app->store_ = SqliteStore::open(paths::storeFile(data.path));
-        } catch (const StoreError& e) {
-            error = e.what();
-            return nullptr;
-        }
+        if (!dataPath.empty()) PlayerSettings::current().load(dataPath / "settings.txt");
+        app->store_ =
+            SqliteStore::open(dataPath.empty() ? std::filesystem::path() : paths::storeFile(dataPath));
     } else {
         app->store_ = std::make_unique<MemoryStore>();
     }

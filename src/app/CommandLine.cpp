@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/AuthoringCommandLine.h"
 #include "app/Commands.h"
 #include "app/OptionChecks.h"
 
@@ -73,11 +74,13 @@ int runCommandLine(int argc, char** argv) {
         sub->add_option("--data-dir", common.dataDir, "Player data folder");
         sub->add_option("--assets", common.assets, "Shipped assets folder");
     }
+    AuthoringCommandLine authoring(app, *levels, common);
 
     try {
         app.parse(argc, argv);
         if (sim->parsed() && simLevel->count() == 0 && simFile->count() == 0)
             throw CLI::RequiredError("--level or --level-file");
+        authoring.validate();
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
@@ -93,6 +96,7 @@ int runCommandLine(int argc, char** argv) {
     if (shot->parsed()) return runShot(common, shotOptions);
     if (demo->parsed()) return runDemo(common);
     if (analytics->parsed()) return runAnalytics(common);
+    if (std::optional<int> status = authoring.run()) return *status;
     return runPlay(common, play);
 }
 

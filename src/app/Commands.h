@@ -56,4 +56,29 @@ int runDemo(const CommonOptions& common);
 /// `hexpop levels check PATH…`: reports every broken invariant of each level file as "file: problem".
 int runLevelsCheck(const std::vector<std::string>& paths);
 
+/// `hexpop levels forge`: levels built from the patterns, each won by the bot on enough seeds.
+struct ForgeOptions {
+    int from = 61;
+    int to = 1000;
+    unsigned long long seed = 1;
+    int seeds = 5;
+    int jobs = 2;
+    std::string patterns;  ///< empty: the shipped patterns
+    std::string out;       ///< empty: the shipped levels folder
+    int worker = -1;       ///< 0 or more: this process forges one share of the levels
+};
+int runLevelsForge(const CommonOptions& common, const ForgeOptions& options);
+
+/// `hexpop levels report`: the bot plays the shipped levels; a table, the proof and a plot.
+struct ReportOptions {
+    int from = 1;
+    int to = 1000;
+    int seeds = 5;
+    int jobs = 2;
+    std::string table;
+    std::string plot;
+    int worker = -1;
+};
+int runLevelsReport(const CommonOptions& common, const ReportOptions& options);
+
 }  // namespace hexpop::app

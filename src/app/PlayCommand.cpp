@@ -22,7 +22,8 @@ public:
     MapStandInScene() : Scene("MapLevelUnLimit") {}
     void build() override {
         int level = DataController::Instance ? DataController::Instance->Player.CurrentLevel : 1;
-        while (level > 1 && !Resources::shared().pathFor(LevelCatalogue::KeyForLevel(level))) --level;
+        while (level > 1 && !Resources::shared().pathFor(LevelCatalogue::KeyForLevel(level)))
+            --level;
         Global::Level = std::max(level, 1);
         Engine::current()->scenes().load(GameScene::kName);
     }

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "progress/StoreNoticeBanner.h"
 #include "screens/GameHud.h"
 #include "screens/hud/GameUI.h"
 #include "shooter/CannonController.h"
@@ -73,6 +74,7 @@ void GameScene::build() {
     hud_ = setup_.makeHud ? setup_.makeHud(*this) : nullptr;
     hudRoot_ = dynamic_cast<Node*>(hud_);
     gameUI_ = dynamic_cast<GameUI*>(hud_);
+    if (gameUI_) StoreNoticeBanner::attach(*gameUI_);
 
     flow_ = world_->createChild<GameController>();
     flow_->bubbleController = board_;
