@@ -175,9 +175,6 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::IceMagic:
             return Make<BubbleIceMagic>(PowerArt::IceMagic);
 
-        case BubbleType::Fairy:
-            return Make<BubbleFairy>(BubbleArt::TargetCreature);
-
         case BubbleType::Bomb:
             return Make<BulletBomb>("bullet_bomb");
         case BubbleType::Bomb3:
@@ -202,6 +199,7 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::JellyDinoSupport:
         case BubbleType::Plastic:
         case BubbleType::PlasticSupport:
+        case BubbleType::Fairy:
             return nullptr;
 
         case BubbleType::BulletStart:

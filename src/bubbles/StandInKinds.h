@@ -1,6 +1,6 @@
 #pragma once
-// The kinds that still behave as plain bubbles: obstacles and creatures. When a kind is built it gets
-// its own file and leaves this list.
+// The kinds that still behave as plain bubbles: obstacles. When a kind is built it gets its own file and
+// leaves this list.
 #include "bubbles/PlainBubble.h"
 
 namespace hexpop {
@@ -16,8 +16,5 @@ using BubbleFragile = PlainBubble<BubbleType::Bubble>;
 using BubbleTree = PlainBubble<BubbleType::Tree>;
 using BubbleCloud = PlainBubble<BubbleType::Cloud>;
 using BubbleMine = PlainBubble<BubbleType::Mine>;
-
-// Targets and multi-cell creatures.
-using BubbleFairy = PlainBubble<BubbleType::Fairy>;
 
 }  // namespace hexpop
