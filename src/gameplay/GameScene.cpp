@@ -12,6 +12,7 @@
 #include "progress/StoreNoticeBanner.h"
 #include "screens/GameHud.h"
 #include "screens/hud/GameUI.h"
+#include "shooter/AimControls.h"
 #include "shooter/CannonController.h"
 #include "shooter/TouchPad.h"
 
@@ -69,6 +70,7 @@ void GameScene::build() {
     buildCameraRig();
     touchPad_ = createChild<TouchPad>();
     touchPad_->mainCamera = camera_;
+    aimControls_ = createChild<AimControls>();
     hud_ = setup_.makeHud ? setup_.makeHud(*this) : nullptr;
     hudRoot_ = dynamic_cast<Node*>(hud_);
     gameUI_ = dynamic_cast<GameUI*>(hud_);
@@ -124,6 +126,7 @@ std::vector<SceneView> GameScene::views() const {
 void GameScene::handleInput(const InputEvent& event) {
     // The HUD's buttons and popups come first; a gesture it does not take goes to the aiming pad.
     if (gameUI_ && gameUI_->handleInput(event)) return;
+    if (aimControls_ && aimControls_->HandleInput(event)) return;
     if (switchControl_.HandleInput(event)) return;
     if (touchPad_) touchPad_->HandleInput(event);
 }

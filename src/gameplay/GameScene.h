@@ -11,6 +11,7 @@
 
 namespace hexpop {
 
+class AimControls;
 class BubbleController;
 class CannonController;
 class GameController;
@@ -59,6 +60,7 @@ private:
     CannonController* cannon_ = nullptr;
     GameController* flow_ = nullptr;
     TouchPad* touchPad_ = nullptr;
+    AimControls* aimControls_ = nullptr;
     SwitchControl switchControl_;
 };
 

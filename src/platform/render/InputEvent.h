@@ -13,6 +13,16 @@ enum class InputType {
     FocusGained,
     Resized,  ///< the window or its pixel size changed; update cameras from the window
     Quit,
+    Control,  ///< a play control from the keyboard or a gamepad, in `control`
+};
+
+/// What the keyboard and gamepads ask of the game besides the back key.
+enum class PlayControl {
+    None,
+    Turn,      ///< the cannon's turning speed changed to `amount`: -1..1, positive to the left
+    Fire,      ///< fire the loaded ball along the aim
+    Swap,      ///< swap the loaded and the next ball
+    Settings,  ///< open or close the settings
 };
 
 struct InputEvent {
@@ -21,6 +31,8 @@ struct InputEvent {
     Vec2 screen;           ///< real pixels, origin top-left, y down
     Vec2 design;           ///< design units of the letterboxed frame, origin bottom-left, y up
     bool pressed = false;  ///< the pointer's button or finger is down
+    PlayControl control = PlayControl::None;
+    float amount = 0;
 };
 
 }  // namespace hexpop

@@ -54,12 +54,18 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         return nullptr;
     }
     w->fullscreen_ = options.fullscreen;
+    // Without gamepad support the game still plays with the mouse and the keyboard.
+    w->gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!w->gamepadsStarted_) log::info(std::string("no gamepads: ") + SDL_GetError());
+    w->controls_ = std::make_unique<PlayControls>();
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
     w->refreshSize();
     return w;
 }
 
 Window::~Window() {
+    controls_.reset();
+    if (gamepadsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -118,6 +124,7 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         return Vec2{x * density, y * density};
     };
     auto fromTouch = [&](float x, float y) { return Vec2{x * pixelWidth(), y * pixelHeight()}; };
+    if (controls_ && controls_->translate(event, out)) return;
     switch (event.type) {
         case SDL_QUIT:
             out.push_back(signal(InputType::Quit));

@@ -107,7 +107,10 @@ TEST_F(WindowHost, KeysAndWindowSignals) {
     EXPECT_NE(window_->isFullscreen(), before);
     feed(key(SDLK_F11));
     EXPECT_EQ(window_->isFullscreen(), before);
-    EXPECT_TRUE(feed(key(SDLK_RETURN)).empty()) << "Enter alone does nothing";
+    auto enter = feed(key(SDLK_RETURN));
+    ASSERT_EQ(enter.size(), 1u) << "Enter alone fires";
+    EXPECT_EQ(enter[0].control, PlayControl::Fire);
+    EXPECT_EQ(window_->isFullscreen(), before);
 
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
