@@ -83,4 +83,12 @@ struct ReportOptions {
 };
 int runLevelsReport(const CommonOptions& common, const ReportOptions& options);
 
+/// `hexpop editor map|pattern|generator`: an authoring screen in a window.
+struct EditorOptions {
+    std::string screen = "map";
+    double quitAfter = 0;  ///< tests: quit after so many seconds
+    std::string capture;   ///< with quitAfter: the last frame as PNG
+};
+int runEditor(const CommonOptions& common, const EditorOptions& options);
+
 }  // namespace hexpop::app
