@@ -7,9 +7,12 @@
 #include "gameplay/GameController.h"
 #include "platform/render/NumberFormat.h"
 #include "platform/render/ParticleEmitterNode.h"
+#include "progress/DataController.h"
+#include "progress/Global.h"
 #include "progress/PlayerSettings.h"
 #include "screens/hud/RatingBar.h"
 #include "screens/popups/DefeatPopup.h"
+#include "screens/popups/RateGamePopup.h"
 #include "screens/popups/SaveMeUI.h"
 #include "screens/popups/ShopUI.h"
 #include "screens/popups/VictoryPopup.h"
@@ -20,6 +23,7 @@
 #include "screens/widgets/WidgetLook.h"
 #include "services/HouseVideoScreen.h"
 #include "services/HouseVideoService.h"
+#include "services/RatingPrompt.h"
 #include "services/SoundController.h"
 
 namespace hexpop {
@@ -190,6 +194,16 @@ void GameUI::buildPopups() {
     saveMePopup = createChild<SaveMeUI>();
     saveMePopup->showToast = [this](const std::string& text) { showPopupToast(text); };
     shopUI = createChild<ShopUI>();
+    ratePopup = createChild<RateGamePopup>();
+    auto answer = [](RateAnswer a) {
+        return [a] {
+            if (DataController* data = DataController::Instance)
+                RatingPrompt::Answer(data->Store(), RateScreen::Game, a, Global::Level, true);
+        };
+    };
+    ratePopup->OnRateMeButton = answer(RateAnswer::Rate);
+    ratePopup->OnDislikeButton = answer(RateAnswer::Dislike);
+    ratePopup->OnNoThanks = answer(RateAnswer::NoThanks);
     noInternetPopup = createChild<SimplePopup>("NoticePopup");
     noInternetPopup->title().setText("Oops!");
     loadFailedPopup = createChild<SimplePopup>("LoadFailedPopup");

@@ -26,6 +26,7 @@ class AdManager;
 class DefeatPopup;
 class HouseVideoService;
 class ParticleEmitterNode;
+class RateGamePopup;
 class RatingBar;
 class ReplayPopup;
 class SaveMeUI;
@@ -62,6 +63,7 @@ public:
     SaveMeUI* saveMePopup;
     SimplePopup* noInternetPopup;
     SimplePopup* loadFailedPopup;
+    RateGamePopup* ratePopup;
     ShopUI* shopUI;
     Image* coverBlackBG;
     Image* bg = nullptr;
@@ -140,6 +142,9 @@ public:
     void ShowTutPopup5() override {}
 
     void update(float dt) override;
+
+    /// The rating prompt, answered from the game scene.
+    void ShowRatePrompt();
 
 private:
     enum class BallToken { Plus3, Minus3, Plus5, Minus5 };

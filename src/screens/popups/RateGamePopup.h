@@ -1,0 +1,33 @@
+#pragma once
+// The rating prompt: a message, a title and three answers stacked in the body (rate, dislike,
+// no thanks). The screen that shows it binds the answers.
+#include <functional>
+
+#include "screens/widgets/SimplePopup.h"
+#include "services/XMLRate.h"
+
+namespace hexpop {
+
+class RateGamePopup : public SimplePopup {
+public:
+    explicit RateGamePopup(std::string name = "RateGamePopup");
+
+    Label* txtTitle;
+    Label* txtDislikeButton;
+    Label* txtNoThanksButton;
+    Label* txtRateFiveStarButton;
+    UIButtonSimple* btnRate;
+    UIButtonSimple* btnDislike;
+    UIButtonSimple* btnNoThanks;
+
+    std::function<void()> OnRateMeButton;
+    std::function<void()> OnDislikeButton;
+    std::function<void()> OnNoThanks;
+
+    /// Message, title and the three labels (the rate button shows the title).
+    void SetUp(const XMLRate& texts);
+    /// Opens with the texts last set up.
+    void Show();
+};
+
+}  // namespace hexpop
