@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/AuthoringCommandLine.h"
 #include "app/Commands.h"
 #include "app/OptionChecks.h"
 
@@ -32,6 +33,10 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--capture", play.capture, "With --quit-after: save the last frame as PNG")
         ->check(checks::NonEmpty());
     app.add_flag("--stats", play.stats, "Print frame statistics when quitting");
+    app.add_flag("--home", play.home, "Show the home screen after the start");
+    app.add_flag("--authoring", play.authoring, "Show the editor buttons on the home screen");
+    app.add_option("--autoplay", play.autoplay, "Let the bot play every level opened: greedy or random")
+        ->check(CLI::IsMember({"greedy", "random"}));
 
     auto* levels = app.add_subcommand("levels", "Level file tools");
     levels->require_subcommand(1);
@@ -72,11 +77,13 @@ int runCommandLine(int argc, char** argv) {
         sub->add_option("--data-dir", common.dataDir, "Player data folder");
         sub->add_option("--assets", common.assets, "Shipped assets folder");
     }
+    AuthoringCommandLine authoring(app, *levels, common);
 
     try {
         app.parse(argc, argv);
         if (sim->parsed() && simLevel->count() == 0 && simFile->count() == 0)
             throw CLI::RequiredError("--level or --level-file");
+        authoring.validate();
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
@@ -92,6 +99,7 @@ int runCommandLine(int argc, char** argv) {
     if (shot->parsed()) return runShot(common, shotOptions);
     if (demo->parsed()) return runDemo(common);
     if (analytics->parsed()) return runAnalytics(common);
+    if (std::optional<int> status = authoring.run()) return *status;
     return runPlay(common, play);
 }
 

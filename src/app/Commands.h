@@ -20,6 +20,9 @@ struct PlayOptions {
     double quitAfter = 0;            ///< start-up tests and measurements: quit after so many seconds
     std::string capture;             ///< with quitAfter: the last frame as PNG
     bool stats = false;              ///< frame statistics on stderr at the end
+    bool home = false;               ///< the home screen after the preload, whatever the switch says
+    bool authoring = false;          ///< the home screen shows its editor buttons
+    std::string autoplay;            ///< "greedy" or "random": the bot plays the levels (tests, demos)
 };
 int runPlay(const CommonOptions& common, const PlayOptions& options);
 
@@ -54,5 +57,30 @@ int runDemo(const CommonOptions& common);
 
 /// `hexpop levels check PATH…`: reports every broken invariant of each level file as "file: problem".
 int runLevelsCheck(const std::vector<std::string>& paths);
+
+/// `hexpop levels forge`: levels built from the patterns, each won by the bot on enough seeds.
+struct ForgeOptions {
+    int from = 61;
+    int to = 1000;
+    unsigned long long seed = 1;
+    int seeds = 5;
+    int jobs = 2;
+    std::string patterns;  ///< empty: the shipped patterns
+    std::string out;       ///< empty: the shipped levels folder
+    int worker = -1;       ///< 0 or more: this process forges one share of the levels
+};
+int runLevelsForge(const CommonOptions& common, const ForgeOptions& options);
+
+/// `hexpop levels report`: the bot plays the shipped levels; a table, the proof and a plot.
+struct ReportOptions {
+    int from = 1;
+    int to = 1000;
+    int seeds = 5;
+    int jobs = 2;
+    std::string table;
+    std::string plot;
+    int worker = -1;
+};
+int runLevelsReport(const CommonOptions& common, const ReportOptions& options);
 
 }  // namespace hexpop::app

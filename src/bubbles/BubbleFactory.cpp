@@ -175,14 +175,6 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::IceMagic:
             return Make<BubbleIceMagic>(PowerArt::IceMagic);
 
-        case BubbleType::JellyDino:
-            return Make<BubbleJellyDino>(BubbleArt::TargetCreature);
-        case BubbleType::JellyDinoSupport:
-            return Make<BubbleJellySupport>(colour);
-        case BubbleType::Plastic:
-            return Make<BubblePlastic>(BubbleArt::TargetCreature);
-        case BubbleType::PlasticSupport:
-            return Make<BubblePlasticSupport>(colour);
         case BubbleType::Fairy:
             return Make<BubbleFairy>(BubbleArt::TargetCreature);
 
@@ -206,6 +198,10 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::Target2:
         case BubbleType::ColorTarget:
         case BubbleType::JailDino:
+        case BubbleType::JellyDino:
+        case BubbleType::JellyDinoSupport:
+        case BubbleType::Plastic:
+        case BubbleType::PlasticSupport:
             return nullptr;
 
         case BubbleType::BulletStart:

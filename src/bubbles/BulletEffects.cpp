@@ -10,8 +10,8 @@ namespace hexpop {
 namespace {
 
 constexpr float kSwingSeconds = 0.7f;
-constexpr float kRaisedDegrees = 70;
-constexpr float kStruckDegrees = -15;
+constexpr float kRaisedDegrees = -63;
+constexpr float kStruckDegrees = 24;
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kBoltSeconds = 0.5f;
 // Wider than the board, so the bolt runs from wall to wall whatever the row.
@@ -35,7 +35,7 @@ HammerSwing::HammerSwing() : Node(kTemplate) {
     // The handle's end sits to the right of the bubble, so the head comes down on it.
     hammer = createChild<SpriteNode>("Hammer", "effect_hammer", Vec2{84, 84});
     hammer->setPivot({0.85f, 0.1f});
-    hammer->setLocalPosition({50, -20, 0});
+    hammer->setLocalPosition({70, -30, 0});
     hammer->setDrawOrder(20);
 }
 

@@ -16,12 +16,13 @@ namespace hexpop {
 namespace {
 
 constexpr float kRadius = 28;
+constexpr Vec2 kPictureSize{60, 60};
 constexpr float kMaxSpeed = 3;  // world units per second, with the bag bottom switched on
 
 }  // namespace
 
 FallingBall::FallingBall() : Node(kTemplate) {
-    picture = createChild<SpriteNode>("Avatar", "", Vec2{60, 60});
+    picture = createChild<SpriteNode>("Avatar", "", kPictureSize);
     if (PhysicsWorld* world = BubbleScene::Physics()) {
         Rigidbody& body = world->addRigidbody(*this, BodyType::Dynamic);
         body.setMass(1);
@@ -32,6 +33,8 @@ FallingBall::FallingBall() : Node(kTemplate) {
 
 void FallingBall::onEnable() {
     landed_ = false;
+    // A creature shows its whole body on its falling ball; the next bubble is a bubble again.
+    if (picture) picture->setSize(kPictureSize);
     ++Global::data_collect_ev.data_collect_ev_level_ball_drop;
     if (PhysicsWorld* world = BubbleScene::Physics())
         if (Rigidbody* body = world->rigidbody(*this)) {

@@ -18,10 +18,6 @@ using BubbleCloud = PlainBubble<BubbleType::Cloud>;
 using BubbleMine = PlainBubble<BubbleType::Mine>;
 
 // Targets and multi-cell creatures.
-using BubbleJellyDino = PlainBubble<BubbleType::JellyDino>;
-using BubbleJellySupport = PlainBubble<BubbleType::JellyDinoSupport>;
-using BubblePlastic = PlainBubble<BubbleType::Plastic>;
-using BubblePlasticSupport = PlainBubble<BubbleType::PlasticSupport>;
 using BubbleFairy = PlainBubble<BubbleType::Fairy>;
 
 }  // namespace hexpop

@@ -6,7 +6,9 @@
 #include "bubbles/BubbleBombH.h"
 #include "bubbles/BubbleIceColor.h"
 #include "bubbles/BubbleIceMagic.h"
+#include "bubbles/BubbleJellyDino.h"
 #include "bubbles/BubbleMagicBrick.h"
+#include "bubbles/BubblePlastic.h"
 #include "bubbles/BubblePlusColor.h"
 #include "bubbles/BubbleSkull.h"
 #include "bubbles/BubbleVineColor.h"
@@ -23,7 +25,10 @@ void BubbleController::WarpRecolor(BaseBubble& bubble) {
     if (auto* warp = dynamic_cast<BubbleWarp*>(&bubble)) warp->setRandomColor_WithFadeIOEffect();
 }
 
-void BubbleController::GatherCellSupport(BaseBubble&) {}
+void BubbleController::GatherCellSupport(BaseBubble& bubble) {
+    if (auto* jelly = dynamic_cast<BubbleJellyDino*>(&bubble)) jelly->getAllCellSupport();
+    if (auto* plastic = dynamic_cast<BubblePlastic*>(&bubble)) plastic->getAllCellSupport();
+}
 
 bool BubbleController::ExplodeIce(BaseBubble& bubble, bool explodes, bool dropByChecking, float delay) {
     auto* ice = dynamic_cast<BubbleIceColor*>(&bubble);

@@ -14,6 +14,9 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual bool HasKey(const std::string& key) = 0;
     virtual void Flush() = 0;
+    /// What the player should be told about the store (progress not being saved, a damaged file set
+    /// aside); empty while all is well.
+    virtual std::string notice() { return {}; }
 };
 
 }  // namespace hexpop

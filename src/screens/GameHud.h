@@ -11,6 +11,8 @@
 
 namespace hexpop {
 
+class PowerBar;
+
 class GameHud {
 public:
     using Action = std::function<void()>;
@@ -61,6 +63,9 @@ public:
     virtual void showHandEffectClickBagOfMonkey(bool show) = 0;
     virtual void hideBagOfMonkey() = 0;
     virtual void updateValueSlots() = 0;
+    /// The bar and the bag themselves, for their taps (the player's, or the autoplayer's); null when
+    /// this HUD has none.
+    virtual PowerBar* powerBar() { return nullptr; }
 
     // Popups and the end of a level.
     virtual void ShowGameEndState(GameState state, int rating, int score, bool isHighestScore) = 0;

@@ -44,7 +44,7 @@ constexpr Vec3 kTargetCounter{258, 1244, 0};
 
 }  // namespace
 
-RecordingHud::RecordingHud() : Node("Game UI") {
+RecordingHud::RecordingHud() : Node("Game UI"), bar_(*this) {
     Node* topBar = createChild<Node>("TopBar");
     topBar->setLocalPosition({0, kTargetCounter.y, 0});
     topBar->createChild<Node>("Target")->setLocalPosition({kTargetCounter.x, 0, 0});
@@ -206,47 +206,57 @@ void RecordingHud::flyBallToken(BallToken token) {
 
 void RecordingHud::unLockPowerBar(bool flag_) {
     record("unLockPowerBar", flag(flag_));
+    bar_.unLockPowerBar(flag_);
 }
 
 void RecordingHud::enablePowrerBar(bool flag_) {
     record("enablePowrerBar", flag(flag_));
+    bar_.enablePowrerBar(flag_);
 }
 
 void RecordingHud::playAnimMonkeyReady() {
     record("playAnimMonkeyReady");
+    bar_.playAnimMonkeyReady();
 }
 
 void RecordingHud::hideAnimMonkey() {
     record("hideAnimMonkey");
+    bar_.hideAnimMonkey();
 }
 
 void RecordingHud::hideBagMonkey() {
     record("hideBagMonkey");
+    bar_.hideBagMonkey();
 }
 
 void RecordingHud::UpdateCombo(float value) {
     record("UpdateCombo", num(value));
+    bar_.UpdateCombo(value);
 }
 
 void RecordingHud::showEffectFullPowerMonkey() {
-    fullPowerBall = true;
     record("showEffectFullPowerMonkey");
+    bar_.showEffectFullPowerMonkey();
 }
 
 void RecordingHud::showHandPowerBall(bool show) {
     record("showHandPowerBall", flag(show));
+    bar_.showHandPowerBall(show);
 }
 
 void RecordingHud::showHandEffectClickBagOfMonkey(bool show) {
     record("showHandEffectClickBagOfMonkey", flag(show));
+    bar_.showHandEffectClickBagOfMonkey(show);
 }
 
 void RecordingHud::hideBagOfMonkey() {
     record("hideBagOfMonkey");
+    bar_.hideBagOfMonkey();
 }
 
 void RecordingHud::updateValueSlots() {
     record("updateValueSlots");
+    bar_.updateValueSlots();
 }
 
 void RecordingHud::ShowGameEndState(GameState state, int rating, int score_, bool isHighestScore) {

@@ -3,6 +3,7 @@
 // answer keep their actions until a test answers them, or hand them to a ContinueOffer; the flying
 // plus/minus tokens arrive 1.01 s later as the real ones do. Its "TopBar/Target" node sits where the
 // player's HUD has its target counter, so a freed creature's bird flies as long as in the window.
+// The power bar and the bag keep their rules and timings, drawn by nothing.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/Node.h"
 #include "screens/ContinueOffer.h"
 #include "screens/GameHud.h"
+#include "shooter/PowerBar.h"
 
 namespace hexpop {
 
@@ -40,7 +42,6 @@ public:
     int background = -1;
     std::vector<EndState> endStates;
     std::optional<std::string> loadFailure;
-    bool fullPowerBall = false;
 
     /// When set, continue offers go to it; otherwise they wait for acceptContinue/declineContinue.
     ContinueOffer* continueOffer = nullptr;
@@ -77,11 +78,12 @@ public:
     void hideBagMonkey() override;
     void UpdateCombo(float value) override;
     void showEffectFullPowerMonkey() override;
-    bool isFullPowerBallOfMonkey() const override { return fullPowerBall; }
+    bool isFullPowerBallOfMonkey() const override { return bar_.isFullPowerBallOfMonkey; }
     void showHandPowerBall(bool show) override;
     void showHandEffectClickBagOfMonkey(bool show) override;
     void hideBagOfMonkey() override;
     void updateValueSlots() override;
+    PowerBar* powerBar() override { return &bar_; }
     void ShowGameEndState(GameState state, int rating, int score, bool isHighestScore) override;
     void ShowSaveMe(float time, Action onSaveDone, Action onIgnore) override;
     void ShowConfirmPopup(const std::string& content, Action onConfirm) override;
@@ -104,6 +106,7 @@ private:
     Action onSaveDone_;
     Action onIgnore_;
     Action onConfirm_;
+    PowerBar bar_;
 };
 
 }  // namespace hexpop

@@ -39,7 +39,8 @@ bool OfferAfterWin(KeyValueStore& store, int level) {
 }
 
 bool OfferOnMap(KeyValueStore& store) {
-    if (store.GetInt(PersistedKeys::CountOpenGames, 0) != 2 || store.GetInt(PersistedKeys::IsDoneRating, 0) > 0)
+    if (store.GetInt(PersistedKeys::CountOpenGames, 0) != 2 ||
+        store.GetInt(PersistedKeys::IsDoneRating, 0) > 0)
         return false;
     store.SetInt(PersistedKeys::CountOpenGames, 3);
     store.Flush();
@@ -50,9 +51,10 @@ void Answer(KeyValueStore& store, RateScreen screen, RateAnswer answer, int leve
     const int code = static_cast<int>(answer);
     const int eventLevel = screen == RateScreen::Game ? level : 0;
     // The last parameter's name ends with a space: whoever reads the events expects it so.
-    Analytics::Get().LogEvent("rate_dialog_ev", {{"rate_dialog_ev_level", std::int64_t{eventLevel}},
-                                                 {"rate_dialog_ev_btn_clk", std::int64_t{code}},
-                                                 {"rate_dialog_ev_from_where ", std::string(ScreenName(screen))}});
+    Analytics::Get().LogEvent("rate_dialog_ev",
+                              {{"rate_dialog_ev_level", std::int64_t{eventLevel}},
+                               {"rate_dialog_ev_btn_clk", std::int64_t{code}},
+                               {"rate_dialog_ev_from_where ", std::string(ScreenName(screen))}});
     const int done = store.GetInt(PersistedKeys::IsDoneRating, 0);
     switch (answer) {
         case RateAnswer::Rate:

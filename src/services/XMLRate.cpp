@@ -13,10 +13,11 @@ constexpr std::size_t kTexts = 5;
 }  // namespace
 
 XMLRate XMLRate::Defaults() {
-    return {{"I am a programmer working very hard to give you the best free application. Your review is worth "
-             "more than all money. Please write a nice review in Google Play to encourage me to improve the app "
-             "in next versions",
-             "Rate me", "Dislike it", "No, thanks", "Rate me"}};
+    return {
+        {"I am a programmer working very hard to give you the best free application. Your review is worth "
+         "more than all money. Please write a nice review in Google Play to encourage me to improve the app "
+         "in next versions",
+         "Rate me", "Dislike it", "No, thanks", "Rate me"}};
 }
 
 XMLRate XMLRate::LoadFromResources(const std::string& path) {
@@ -28,7 +29,8 @@ XMLRate XMLRate::LoadFromResources(const std::string& path) {
     for (pugi::xml_node item : root.children("string"))
         rate.Values.emplace_back(item.text().as_string());
     if (rate.Values.size() < kTexts) {
-        log::warning("The rating texts " + path + " are not five texts under <resources>; the defaults show.");
+        log::warning("The rating texts " + path +
+                     " are not five texts under <resources>; the defaults show.");
         return Defaults();
     }
     return rate;

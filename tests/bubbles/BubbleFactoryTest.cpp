@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "bubbles/BubbleNormalColor.h"
 #include "bubbles/BubbleSceneFixture.h"
 #include "bubbles/EffectCallback.h"
@@ -11,6 +14,19 @@ namespace hexpop::testing {
 namespace {
 
 class BubbleFactoryTest : public BubbleSceneFixture {};
+
+/// The picture shows art: its own, or a body drawn by an active child (the multi-cell creatures). The
+/// creatures' support cells have a picture but keep it invisible: the creature's body covers them.
+bool ShowsArt(const BaseBubble& bubble) {
+    const BubbleType type = bubble.GetDataType();
+    if (type == BubbleType::JellyDinoSupport || type == BubbleType::PlasticSupport)
+        return !bubble.Avatar->artKey().empty() && bubble.Avatar->alpha() == 0;
+    if (!bubble.Avatar->artKey().empty()) return true;
+    for (const auto& child : bubble.Avatar->children())
+        if (auto* body = dynamic_cast<const SpriteNode*>(child.get()); body && body->activeSelf())
+            if (!body->artKey().empty()) return true;
+    return false;
+}
 
 TEST_F(BubbleFactoryTest, EveryKindSpawnsUnderItsNameAndReportsItsKind) {
     Play({{0, 0}});
@@ -29,7 +45,7 @@ TEST_F(BubbleFactoryTest, EveryKindSpawnsUnderItsNameAndReportsItsKind) {
             EXPECT_FALSE(bubble->isKilled);
             ASSERT_NE(bubble->Avatar, nullptr);
             EXPECT_EQ(bubble->Avatar->name(), "Avatar");
-            EXPECT_FALSE(bubble->Avatar->artKey().empty());
+            EXPECT_TRUE(ShowsArt(*bubble));
             ASSERT_NE(bubble->Collider, nullptr);
             EXPECT_FLOAT_EQ(bubble->Collider->radius(), BaseBubble::kRestRadius);
             EXPECT_TRUE(bubble->Collider->reportOnly());
@@ -69,6 +85,37 @@ TEST_F(BubbleFactoryTest, APoppedColourBubbleTintsItsExplosionSparks) {
     EXPECT_FLOAT_EQ(sparks->settings().startColor.r, tint.r);
     EXPECT_FLOAT_EQ(sparks->settings().startColor.a, 1);
     EXPECT_EQ(effect->localPosition(), green->localPosition());
+}
+
+/// The art keys of every sprite in the subtree, the node's own first.
+void CollectArtKeys(const Node& node, std::vector<std::string>& keys) {
+    if (const auto* sprite = dynamic_cast<const SpriteNode*>(&node))
+        if (!sprite->artKey().empty()) keys.push_back(sprite->artKey());
+    for (const auto& child : node.children())
+        CollectArtKeys(*child, keys);
+}
+
+TEST_F(BubbleFactoryTest, EveryPictureOfEveryTemplateIsAShippedFile) {
+    Play({{0, 0}});
+    const std::filesystem::path art = std::filesystem::path(HEXPOP_SOURCE_ASSETS) / "art";
+    std::vector<std::string> names;
+    for (int value = 0; value < kBubbleTypeCount; ++value) {
+        const auto type = static_cast<BubbleType>(value);
+        if (type != BubbleType::BulletStart && type != BubbleType::Magic)
+            names.emplace_back(BubbleTypeName(type));
+    }
+    for (const char* effect : {"LightningEffect", "BlastHexagon", "FireBlade"})
+        names.emplace_back(effect);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Node* entity = pools->pool().spawn(name, spawnField);
+        ASSERT_NE(entity, nullptr);
+        std::vector<std::string> keys;
+        CollectArtKeys(*entity, keys);
+        EXPECT_FALSE(keys.empty());
+        for (const std::string& key : keys)
+            EXPECT_TRUE(std::filesystem::exists(art / (key + ".svg"))) << key;
+    }
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(RatingPromptTest, WinsOfTheListedLevelsOfferUntilThePlayerRates) {
 }
 
 TEST_F(RatingPromptTest, NoThanksKeepsOfferingAndDislikeStillOffersFromMinusThree) {
-    EXPECT_EQ(offersAfterWins({10, 20, 30, 40, 60}, RateAnswer::NoThanks), (std::vector<int>{10, 20, 30, 60}));
+    EXPECT_EQ(offersAfterWins({10, 20, 30, 40, 60}, RateAnswer::NoThanks),
+              (std::vector<int>{10, 20, 30, 60}));
     EXPECT_EQ(store.GetInt("IsDoneRating"), -1);
     store.SetInt("IsDoneRating", 2);
     EXPECT_TRUE(RatingPrompt::OfferAfterWin(store, 10)) << "two is still at most two";
@@ -88,9 +89,11 @@ TEST_F(RatingPromptTest, MapAndHomeAnswersCountRatesAndTheMapFlushesAndSelectsCo
         bool network;
         int expected;
     };
-    for (Case c : {Case{RateScreen::Map, RateAnswer::Rate, true, 1}, Case{RateScreen::Map, RateAnswer::Rate, false, 0},
-                   Case{RateScreen::Map, RateAnswer::Dislike, true, -3}, Case{RateScreen::Home, RateAnswer::Rate, false, 1},
-                   Case{RateScreen::Home, RateAnswer::NoThanks, true, -1}}) {
+    for (Case c :
+         {Case{RateScreen::Map, RateAnswer::Rate, true, 1}, Case{RateScreen::Map, RateAnswer::Rate, false, 0},
+          Case{RateScreen::Map, RateAnswer::Dislike, true, -3},
+          Case{RateScreen::Home, RateAnswer::Rate, false, 1},
+          Case{RateScreen::Home, RateAnswer::NoThanks, true, -1}}) {
         store.live.clear();
         store.Flush();
         events.names.clear();
@@ -99,7 +102,8 @@ TEST_F(RatingPromptTest, MapAndHomeAnswersCountRatesAndTheMapFlushesAndSelectsCo
         const bool map = c.screen == RateScreen::Map;
         EXPECT_EQ(store.durableInt("IsDoneRating").value_or(0), map ? c.expected : 0);
         EXPECT_EQ(events.names.size(), map ? 2u : 1u);
-        EXPECT_EQ(std::get<std::int64_t>(events.last["rate_dialog_ev"][0].value), 0) << "no level off the game";
+        EXPECT_EQ(std::get<std::int64_t>(events.last["rate_dialog_ev"][0].value), 0)
+            << "no level off the game";
         if (map) {
             EXPECT_EQ(events.names[1], Analytics::EventSelectContent);
             EXPECT_EQ(events.last[Analytics::EventSelectContent],

@@ -10,6 +10,7 @@
 #include "progress/DataController.h"
 #include "progress/Global.h"
 #include "progress/PlayerSettings.h"
+#include "screens/hud/PowerBarHud.h"
 #include "screens/hud/RatingBar.h"
 #include "screens/popups/DefeatPopup.h"
 #include "screens/popups/RateGamePopup.h"
@@ -75,6 +76,11 @@ GameUI::GameUI(Canvas* background) : Canvas("Game UI"), backgroundCanvas_(backgr
     ratingBar->setAnchor({0, 0});
     ratingBar->setLocalScale(0.62f);
     ratingBar->setAnchoredPosition({140, 40});
+
+    // Under the popups and the cover, over the board.
+    powerBarHud = createChild<PowerBarHud>();
+    bar_ = std::make_unique<PowerBar>(*this, powerBarHud);
+    powerBarHud->wire(*bar_);
 
     textEffect = createChild<Image>("TextEffect", textEffectPictures[0], Vec2{600, 240});
     textEffect->setAnchoredPosition({0, 120});
@@ -194,16 +200,7 @@ void GameUI::buildPopups() {
     saveMePopup = createChild<SaveMeUI>();
     saveMePopup->showToast = [this](const std::string& text) { showPopupToast(text); };
     shopUI = createChild<ShopUI>();
-    ratePopup = createChild<RateGamePopup>();
-    auto answer = [](RateAnswer a) {
-        return [a] {
-            if (DataController* data = DataController::Instance)
-                RatingPrompt::Answer(data->Store(), RateScreen::Game, a, Global::Level, true);
-        };
-    };
-    ratePopup->OnRateMeButton = answer(RateAnswer::Rate);
-    ratePopup->OnDislikeButton = answer(RateAnswer::Dislike);
-    ratePopup->OnNoThanks = answer(RateAnswer::NoThanks);
+    ratePopup = RateGamePopup::CreateFor(*this, RateScreen::Game);
     noInternetPopup = createChild<SimplePopup>("NoticePopup");
     noInternetPopup->title().setText("Oops!");
     loadFailedPopup = createChild<SimplePopup>("LoadFailedPopup");
@@ -287,6 +284,11 @@ bool GameUI::handleInput(const InputEvent& event) {
     switch (event.type) {
         case InputType::Back:
             OnBackKey();
+            return true;
+        case InputType::Control:
+            // A gamepad's Start opens and closes the settings; the other controls aim and fire.
+            if (event.control != PlayControl::Settings) return false;
+            clickSetting();
             return true;
         case InputType::PointerDown:
             gestureToHud_ = input_.feed(event);

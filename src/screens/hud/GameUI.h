@@ -19,6 +19,8 @@
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiMotion.h"
 #include "screens/GameHud.h"
+#include "shooter/PowerBar.h"
+#include "shooter/SpecialBulletInfoHelper.h"
 
 namespace hexpop {
 
@@ -26,6 +28,8 @@ class AdManager;
 class DefeatPopup;
 class HouseVideoService;
 class ParticleEmitterNode;
+class PowerBar;
+class PowerBarHud;
 class RateGamePopup;
 class RatingBar;
 class ReplayPopup;
@@ -70,6 +74,7 @@ public:
     std::vector<std::string> backgrounds = {"background_1", "background_2", "background_3", "background_4",
                                             "background_5"};
     RatingBar* ratingBar;
+    PowerBarHud* powerBarHud;  ///< the power bar, the bag and its menu
     int activeRatingStar() const;
     Image* iconDino;
     Image* iconTarget;  ///< the other icon of the target counter
@@ -117,18 +122,19 @@ public:
     void showEffectPlus5Bubble(Vec3 position) override;
     void showEffectMinus3Bubble(Vec3 position) override;
     void showEffectMinus5Bubble(Vec3 position) override;
-    void unLockPowerBar(bool) override {}
-    void enablePowrerBar(bool) override {}
-    void playAnimMonkeyReady() override {}
-    void hideAnimMonkey() override {}
-    void hideBagMonkey() override {}
-    void UpdateCombo(float) override {}
-    void showEffectFullPowerMonkey() override {}
-    bool isFullPowerBallOfMonkey() const override { return false; }
-    void showHandPowerBall(bool) override {}
-    void showHandEffectClickBagOfMonkey(bool) override {}
-    void hideBagOfMonkey() override {}
-    void updateValueSlots() override {}
+    void unLockPowerBar(bool flag) override { bar_->unLockPowerBar(flag); }
+    void enablePowrerBar(bool flag) override { bar_->enablePowrerBar(flag); }
+    void playAnimMonkeyReady() override { bar_->playAnimMonkeyReady(); }
+    void hideAnimMonkey() override { bar_->hideAnimMonkey(); }
+    void hideBagMonkey() override { bar_->hideBagMonkey(); }
+    void UpdateCombo(float value) override { bar_->UpdateCombo(value); }
+    void showEffectFullPowerMonkey() override { bar_->showEffectFullPowerMonkey(); }
+    bool isFullPowerBallOfMonkey() const override { return bar_->isFullPowerBallOfMonkey; }
+    void showHandPowerBall(bool show) override { bar_->showHandPowerBall(show); }
+    void showHandEffectClickBagOfMonkey(bool show) override { bar_->showHandEffectClickBagOfMonkey(show); }
+    void hideBagOfMonkey() override { bar_->hideBagOfMonkey(); }
+    void updateValueSlots() override { bar_->updateValueSlots(); }
+    PowerBar* powerBar() override { return bar_.get(); }
     void ShowGameEndState(GameState state, int rating, int score, bool isHighestScore) override;
     void ShowSaveMe(float time, Action onSaveDone, Action onIgnore) override;
     void ShowConfirmPopup(const std::string& content, Action onConfirm) override;
@@ -164,6 +170,8 @@ private:
     Canvas* backgroundCanvas_;
     UiInput input_;
     bool gestureToHud_ = false;
+    std::unique_ptr<PowerBar> bar_;
+    SpecialBulletInfoHelper bulletInfo_;
     std::vector<Label*> floatingTexts_;
     std::vector<Image*> tokens_;
     int tokensArrived_ = 0;

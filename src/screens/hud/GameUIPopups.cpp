@@ -41,8 +41,7 @@ void GameUI::ShowGameEndState(GameState state, int rating, int score, bool isHig
 }
 
 void GameUI::ShowRatePrompt() {
-    ratePopup->SetUp(RatingPrompt::Texts());
-    ratePopup->Show();
+    ratePopup->ShowInPlayersLanguage();
 }
 
 void GameUI::ShowSaveMe(float time, Action onSaveDone, Action onIgnore) {

@@ -1,6 +1,9 @@
 #include "screens/popups/RateGamePopup.h"
 
+#include "progress/DataController.h"
+#include "progress/Global.h"
 #include "screens/widgets/UiSound.h"
+#include "services/RewardedVideo.h"
 
 namespace hexpop {
 namespace {
@@ -47,6 +50,27 @@ void RateGamePopup::SetUp(const XMLRate& texts) {
 
 void RateGamePopup::Show() {
     ShowUp();
+}
+
+void RateGamePopup::ShowInPlayersLanguage() {
+    SetUp(RatingPrompt::Texts());
+    Show();
+}
+
+RateGamePopup* RateGamePopup::CreateFor(Node& parent, RateScreen screen) {
+    auto* popup = parent.createChild<RateGamePopup>();
+    auto answer = [screen](RateAnswer a) {
+        return [screen, a] {
+            DataController* data = DataController::Instance;
+            if (!data) return;
+            const bool network = !AdManager::Instance || AdManager::Instance->service().HasNetwork();
+            RatingPrompt::Answer(data->Store(), screen, a, Global::Level, network);
+        };
+    };
+    popup->OnRateMeButton = answer(RateAnswer::Rate);
+    popup->OnDislikeButton = answer(RateAnswer::Dislike);
+    popup->OnNoThanks = answer(RateAnswer::NoThanks);
+    return popup;
 }
 
 }  // namespace hexpop

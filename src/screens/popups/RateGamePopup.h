@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "screens/widgets/SimplePopup.h"
+#include "services/RatingPrompt.h"
 #include "services/XMLRate.h"
 
 namespace hexpop {
@@ -11,6 +12,9 @@ namespace hexpop {
 class RateGamePopup : public SimplePopup {
 public:
     explicit RateGamePopup(std::string name = "RateGamePopup");
+
+    /// A prompt under `parent` whose answers are those of `screen`.
+    static RateGamePopup* CreateFor(Node& parent, RateScreen screen);
 
     Label* txtTitle;
     Label* txtDislikeButton;
@@ -28,6 +32,8 @@ public:
     void SetUp(const XMLRate& texts);
     /// Opens with the texts last set up.
     void Show();
+    /// Sets up the run's texts in the player's language and opens.
+    void ShowInPlayersLanguage();
 };
 
 }  // namespace hexpop
