@@ -63,6 +63,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         for (const InputEvent& e : pending)
             if (scene) scene->handleInput(e);
         pending.clear();
+        if (options.eachFrame) options.eachFrame();
     });
     bool running = true;
     bool captureFailed = false;
@@ -96,6 +97,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
             PlayerSettings::current().fullscreen = window.isFullscreen();
             PlayerSettings::current().save();
         }
+        if (engine.scenes().quitRequested()) running = false;
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
         last = now;

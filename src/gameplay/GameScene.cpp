@@ -1,5 +1,6 @@
 #include "gameplay/GameScene.h"
 
+#include "board/BubbleColorHelper.h"
 #include "board/Constants.h"
 #include "bubbles/BaseCharacter.h"
 #include "bubbles/BubbleFactory.h"
@@ -57,8 +58,11 @@ Node* makeWall(Node& parent, const char* name, std::string_view tag, Vec2 from, 
 
 GameScene::GameScene(GameSceneSetup setup) : Scene(kName), setup_(std::move(setup)) {}
 
+GameScene::~GameScene() = default;
+
 void GameScene::build() {
     Engine& engine = *Engine::current();
+    colors_ = std::make_unique<BubbleColorHelper>();
     defineLayers(engine.physics().layers());
 
     world_ = createChild<Node>("World");
@@ -120,6 +124,8 @@ std::vector<SceneView> GameScene::views() const {
     Vec3 cam = camera_ ? camera_->position() : Vec3{};
     views.push_back({world_, cam.xy(), Color::rgb(24, 28, 48)});
     if (hudRoot_) views.push_back({hudRoot_});
+    // The scene switcher's overlay, over everything, when the driver gave the scene one.
+    if (const Node* overlay = findChild("UIController")) views.push_back({overlay});
     return views;
 }
 

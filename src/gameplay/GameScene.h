@@ -12,6 +12,7 @@
 namespace hexpop {
 
 class AimControls;
+class BubbleColorHelper;
 class BubbleController;
 class CannonController;
 class GameController;
@@ -33,6 +34,7 @@ public:
     static constexpr const char* kName = "Game";
 
     explicit GameScene(GameSceneSetup setup);
+    ~GameScene() override;
 
     void build() override;
     std::vector<SceneView> views() const override;
@@ -50,6 +52,7 @@ private:
     void buildCameraRig();
 
     GameSceneSetup setup_;
+    std::unique_ptr<BubbleColorHelper> colors_;  ///< the bubble pictures this scene's board wears
     Node* world_ = nullptr;
     Node* camera_ = nullptr;
     Node* hudRoot_ = nullptr;

@@ -79,9 +79,35 @@ struct Renderer::Frames {
 
 class Renderer::Context : public DrawContext {
 public:
-    Context(Renderer& owner, const Camera& camera) : owner_(owner), camera_(camera) {}
+    Context(Renderer& owner, const Camera& camera, SDL_Rect frame) : owner_(owner), camera_(camera) {
+        clips_.push_back(frame);
+        applyClip();
+    }
+
+    void pushClip(const Quad& area) override {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (Vec2 corner : area.corners) {
+            Vec2 s = camera_.worldToScreen(corner);
+            x0 = std::min(x0, s.x);
+            y0 = std::min(y0, s.y);
+            x1 = std::max(x1, s.x);
+            y1 = std::max(y1, s.y);
+        }
+        SDL_Rect wanted = toSdl(PixelRect{x0, y0, x1 - x0, y1 - y0});
+        SDL_Rect inside{};
+        if (!SDL_IntersectRect(&clips_.back(), &wanted, &inside))
+            inside = {clips_.back().x, clips_.back().y, 0, 0};
+        clips_.push_back(inside);
+        applyClip();
+    }
+
+    void popClip() override {
+        if (clips_.size() > 1) clips_.pop_back();
+        applyClip();
+    }
 
     void drawArt(const std::string& key, const Quad& quad, Color tint) override {
+        if (hidden_) return;
         float ppu = camera_.pixelsPerUnit();
         float w = Vec2::distance(quad.corners[0], quad.corners[1]) * ppu;
         float h = Vec2::distance(quad.corners[0], quad.corners[3]) * ppu;
@@ -91,7 +117,7 @@ public:
 
     void fillTriangles(std::span<const Vec2> points, Color color) override {
         SDL_Color c = toSdl(color);
-        if (c.a == 0 || points.size() < 3) return;
+        if (hidden_ || c.a == 0 || points.size() < 3) return;
         const std::size_t n = points.size() / 3 * 3;
         std::vector<SDL_Vertex>& pool = owner_.frames_->vertices;
         const std::size_t first = pool.size();
@@ -103,7 +129,7 @@ public:
     void drawText(const std::string& text, const TextStyle& style, const Affine& transform,
                   Color tint) override {
         float scale = transform.scale().y * camera_.pixelsPerUnit();
-        if (scale <= 0 || style.fontSize <= 0) return;
+        if (hidden_ || scale <= 0 || style.fontSize <= 0) return;
         int px = quantizePixels(style.fontSize * scale);
         // Node units per texture pixel.
         float unit = style.fontSize / px;
@@ -169,8 +195,17 @@ private:
         owner_.record(texture, first, 4, true, fading);
     }
 
+    // The draws recorded from now on show only inside the innermost area; an empty area hides them.
+    void applyClip() {
+        const SDL_Rect& r = clips_.back();
+        hidden_ = r.w <= 0 || r.h <= 0;
+        owner_.frames_->clip = r;
+    }
+
     Renderer& owner_;
     const Camera& camera_;
+    std::vector<SDL_Rect> clips_;  ///< the frame first, then every pushed area cut by those below it
+    bool hidden_ = false;
 };
 
 Renderer::Renderer(SDL_Renderer* sdl)
@@ -243,8 +278,7 @@ void Renderer::beginFrame(Color background, Color bars) {
 void Renderer::draw(const Node& root, const Camera& camera) {
     Camera view = camera;
     view.setScreenSize(outputWidth_, outputHeight_);
-    frames_->clip = toSdl(view.letterbox().viewport());
-    Context context(*this, view);
+    Context context(*this, view, toSdl(view.letterbox().viewport()));
     drawTree(root, context);
 }
 

@@ -24,6 +24,21 @@ InputEvent signal(InputType type) {
     return e;
 }
 
+NavigationKey navigationKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_PAGEUP:
+            return NavigationKey::PageUp;
+        case SDLK_PAGEDOWN:
+            return NavigationKey::PageDown;
+        case SDLK_HOME:
+            return NavigationKey::Home;
+        case SDLK_END:
+            return NavigationKey::End;
+        default:
+            return NavigationKey::None;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
@@ -177,7 +192,22 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 out.push_back(signal(InputType::Resized));
             } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
                 out.push_back(signal(InputType::Back));
+            } else if (NavigationKey nav = navigationKey(key); nav != NavigationKey::None) {
+                InputEvent e = signal(InputType::Key);
+                e.key = nav;
+                out.push_back(e);
             }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            InputEvent e = pointerAt(InputType::Wheel, 0, fromPoints(x, y), mouseDown_);
+            float notches = event.wheel.preciseY;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            e.wheel = notches;
+            out.push_back(e);
             break;
         }
         // Touches also arrive as synthetic mouse events; those are dropped in favour of the touch.

@@ -122,5 +122,28 @@ TEST_F(WindowHost, KeysAndWindowSignals) {
     EXPECT_EQ(feed(quit).at(0).type, InputType::Quit);
 }
 
+TEST_F(WindowHost, NavigationKeysAndTheWheel) {
+    const std::pair<SDL_Keycode, NavigationKey> keys[] = {{SDLK_PAGEUP, NavigationKey::PageUp},
+                                                          {SDLK_PAGEDOWN, NavigationKey::PageDown},
+                                                          {SDLK_HOME, NavigationKey::Home},
+                                                          {SDLK_END, NavigationKey::End}};
+    for (auto [sym, nav] : keys) {
+        auto out = feed(key(sym));
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].type, InputType::Key);
+        EXPECT_EQ(out[0].key, nav);
+    }
+    EXPECT_TRUE(feed(key(SDLK_a)).empty());
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    auto out = feed(wheel);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, InputType::Wheel);
+    EXPECT_FLOAT_EQ(out[0].wheel, -2) << "a flipped wheel turns the other way";
+}
+
 }  // namespace
 }  // namespace hexpop
