@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "levels/AILevelManager.h"
+#include "levels/AuthoringPaths.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Paths.h"
@@ -32,6 +33,7 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
         // progress in memory and says so on screen.
         if (!data) log::warning(data.error);
         dataPath = data.path;
+        AuthoringPaths::SetDataFolder(dataPath);
         app->store_ =
             SqliteStore::open(dataPath.empty() ? std::filesystem::path() : paths::storeFile(dataPath));
         PlayerSettings::current().load(*app->store_,

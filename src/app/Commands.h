@@ -35,6 +35,7 @@ struct SimOptions {
     std::string continueAnswer = "accept";
     double maxSeconds = 1800;
     bool aiBalance = false;  ///< adaptive difficulty on for this run
+    bool useBag = false;     ///< the bot may take balls from the bag
 };
 int runSim(const CommonOptions& common, const SimOptions& options);
 
@@ -82,5 +83,13 @@ struct ReportOptions {
     int worker = -1;
 };
 int runLevelsReport(const CommonOptions& common, const ReportOptions& options);
+
+/// `hexpop editor map|pattern|generator`: an authoring screen in a window.
+struct EditorOptions {
+    std::string screen = "map";
+    double quitAfter = 0;  ///< tests: quit after so many seconds
+    std::string capture;   ///< with quitAfter: the last frame as PNG
+};
+int runEditor(const CommonOptions& common, const EditorOptions& options);
 
 }  // namespace hexpop::app

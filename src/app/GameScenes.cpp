@@ -1,6 +1,8 @@
 #include "app/GameScenes.h"
 
+#include "editors/AuthoringScenes.h"
 #include "gameplay/GameScene.h"
+#include "levels/AuthoringPaths.h"
 #include "screens/flow/SceneNames.h"
 #include "screens/flow/UIController.h"
 #include "screens/home/HomeScene.h"
@@ -24,6 +26,7 @@ void RegisterGameScenes(SceneManager& scenes, std::function<GameHud*(Node& scene
         };
         return std::make_unique<GameScene>(std::move(setup));
     });
+    RegisterAuthoringScenes(scenes, AuthoringPaths::DataFolder());
 }
 
 }  // namespace hexpop::app

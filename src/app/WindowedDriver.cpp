@@ -7,6 +7,7 @@
 #include <ctime>
 #include <vector>
 
+#include "app/ImGuiHost.h"
 #include "app/SceneDrawing.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -65,6 +66,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         pending.clear();
         if (options.eachFrame) options.eachFrame();
     });
+    ImGuiHost widgets(engine, window);
     bool running = true;
     bool captureFailed = false;
     bool focused = true;
@@ -109,6 +111,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         if (last && !options.capturePath.empty()) window.renderer().invalidate();
         if (Scene* scene = engine.scenes().current()) {
             drawSceneViews(window.renderer(), *scene, window.pixelWidth(), window.pixelHeight());
+            widgets.draw();
             gaps.push_back(elapsed);
         }
         if (last) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
+#include "levels/AuthoringPaths.h"
 #include "platform/Resources.h"
 
 namespace hexpop::LevelCatalogue {
@@ -52,6 +54,12 @@ int PlayedFileNumber(int level) {
 }
 
 LevelForPlay LoadForPlay(int level) {
+    // A level the editors saved in the data folder is played instead of the shipped one.
+    if (const std::filesystem::path& data = AuthoringPaths::DataFolder(); !data.empty()) {
+        std::filesystem::path own = AuthoringPaths::LevelFile(data, FileNumber(level));
+        std::error_code ec;
+        if (std::filesystem::exists(own, ec)) return LevelForPlay::FromFile(own);
+    }
     return LevelForPlay::FromResources(LevelKey(PlayedFileNumber(level)));
 }
 
