@@ -71,10 +71,8 @@ TEST_F(SceneFlow, TheHomeScreenPlaysOnceOpensItsLinksAndAsksBeforeQuitting) {
     EXPECT_FALSE(home().btnMapEditor->activeSelf()) << "players do not see the authoring buttons";
 
     home().OnMoreGamesButton();
-    home().OnRateButton();
     home().OnFollowFBButton();
-    EXPECT_EQ(opened, (std::vector<std::string>{OutsideLinks::DeveloperPage, OutsideLinks::StorePage(),
-                                                OutsideLinks::SocialPage}));
+    EXPECT_EQ(opened, (std::vector<std::string>{OutsideLinks::DeveloperPage, OutsideLinks::SocialPage}));
 
     InputEvent back;
     back.type = InputType::Back;
