@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 SAN_BUILD := build-san
 
-.PHONY: run test bench build deps format clean
+.PHONY: run test bench build deps format clean deb
 
 deps:
 	@scripts/install-deps
@@ -28,6 +28,10 @@ test: build
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# A Debian package of the game in $(BUILD), with its package dependencies declared.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/hexpop_bench
