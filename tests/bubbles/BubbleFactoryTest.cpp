@@ -112,7 +112,10 @@ TEST_F(BubbleFactoryTest, EveryPictureOfEveryTemplateIsAShippedFile) {
         ASSERT_NE(entity, nullptr);
         std::vector<std::string> keys;
         CollectArtKeys(*entity, keys);
-        EXPECT_FALSE(keys.empty());
+        // A creature's support cells are invisible: its body covers them.
+        const bool invisible = name == BubbleTypeName(BubbleType::JellyDinoSupport) ||
+                               name == BubbleTypeName(BubbleType::PlasticSupport);
+        EXPECT_EQ(keys.empty(), invisible);
         for (const std::string& key : keys)
             EXPECT_TRUE(std::filesystem::exists(art / (key + ".svg"))) << key;
     }
