@@ -13,6 +13,9 @@ inline constexpr const char* Fairy = "fairy_bubble";
 inline constexpr const char* FairyFlying = "fairy";
 inline constexpr const char* Jelly7 = "jelly_dino_7";
 inline constexpr const char* Jelly3 = "jelly_dino_3";
+/// One cell of each body: the picture of a support cell, transparent while its creature shows.
+inline constexpr const char* JellyCell = "jelly_cell";
+inline constexpr const char* PlasticCell = "plastic_cell";
 /// The plastic creature's pictures by damage: intact, then cracked.
 inline constexpr const char* Plastic7[] = {"plastic_7", "plastic_7_cracked"};
 inline constexpr const char* Plastic3[] = {"plastic_3", "plastic_3_cracked"};

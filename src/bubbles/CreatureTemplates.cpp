@@ -80,7 +80,7 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::JellyDino:
             return MakeCreature<BubbleJellyDino>(CreatureArt::Jelly7, CreatureArt::Jelly3);
         case BubbleType::JellyDinoSupport:
-            return Make<BubbleJellySupport>("");
+            return Make<BubbleJellySupport>(CreatureArt::JellyCell);
         case BubbleType::Plastic: {
             auto plastic = MakeCreature<BubblePlastic>(CreatureArt::Plastic7[0], CreatureArt::Plastic3[0]);
             plastic->hitBigSprites = {std::begin(CreatureArt::Plastic7), std::end(CreatureArt::Plastic7)};
@@ -89,7 +89,7 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return plastic;
         }
         case BubbleType::PlasticSupport:
-            return Make<BubblePlasticSupport>("");
+            return Make<BubblePlasticSupport>(CreatureArt::PlasticCell);
         default:
             return nullptr;
     }

@@ -16,11 +16,11 @@ namespace {
 class BubbleFactoryTest : public BubbleSceneFixture {};
 
 /// The picture shows art: its own, or a body drawn by an active child (the multi-cell creatures). The
-/// creatures' support cells are invisible: the creature's body covers them.
+/// creatures' support cells have a picture but keep it invisible: the creature's body covers them.
 bool ShowsArt(const BaseBubble& bubble) {
     const BubbleType type = bubble.GetDataType();
     if (type == BubbleType::JellyDinoSupport || type == BubbleType::PlasticSupport)
-        return bubble.Avatar->alpha() == 0;
+        return !bubble.Avatar->artKey().empty() && bubble.Avatar->alpha() == 0;
     if (!bubble.Avatar->artKey().empty()) return true;
     for (const auto& child : bubble.Avatar->children())
         if (auto* body = dynamic_cast<const SpriteNode*>(child.get()); body && body->activeSelf())
