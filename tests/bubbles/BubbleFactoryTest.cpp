@@ -112,10 +112,7 @@ TEST_F(BubbleFactoryTest, EveryPictureOfEveryTemplateIsAShippedFile) {
         ASSERT_NE(entity, nullptr);
         std::vector<std::string> keys;
         CollectArtKeys(*entity, keys);
-        // A creature's support cells are invisible: its body covers them.
-        const bool invisible = name == BubbleTypeName(BubbleType::JellyDinoSupport) ||
-                               name == BubbleTypeName(BubbleType::PlasticSupport);
-        EXPECT_EQ(keys.empty(), invisible);
+        EXPECT_FALSE(keys.empty());
         for (const std::string& key : keys)
             EXPECT_TRUE(std::filesystem::exists(art / (key + ".svg"))) << key;
     }
