@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Measures the windowed game under Xvfb: start-up to the first full screen, resident memory in play,
-# frames per second, the 99th-percentile frame gap and CPU per drawn frame. With --peer it measures
-# Debian's frozen-bubble the same black-box way (menu and a solo game) for comparison.
+# frames per second, the 99th-percentile frame gap and CPU per second, idle and played from the
+# keyboard. With --peer it measures Debian's frozen-bubble the same black-box way (menu and a solo
+# game, idle and firing) for comparison.
 #
 #   tools/measure-window.sh [--peer] [--runs N] [--level N]
 #
-# Needs Xvfb, gcc, libx11-dev, libxext-dev; --peer needs the frozen-bubble package.
+# Needs Xvfb, gcc, libx11-dev, libxext-dev, libxdamage-dev, libxtst-dev; --peer needs the
+# frozen-bubble package.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,7 +20,7 @@ while [ $# -gt 0 ]; do
         --peer) peer=1 ;;
         --runs) runs="$2"; shift ;;
         --level) level="$2"; shift ;;
-        -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -30,7 +32,7 @@ if [ ! -x "$build/hexpop" ]; then
 fi
 xwatch="$build/xwatch"
 if [ ! -x "$xwatch" ] || [ "$root/tools/measure/xwatch.c" -nt "$xwatch" ]; then
-    gcc -O2 -Wall -Wextra -o "$xwatch" "$root/tools/measure/xwatch.c" -lX11 -lXext
+    gcc -O2 -Wall -Wextra -o "$xwatch" "$root/tools/measure/xwatch.c" -lX11 -lXext -lXdamage -lXtst
 fi
 peer_bin=/usr/games/frozen-bubble
 if [ "$peer" = 1 ] && [ ! -x "$peer_bin" ]; then
@@ -62,43 +64,50 @@ median() { sort -n | awk '{v[NR]=$1} END {if (NR == 0) print "-"; else if (NR % 
 collect() { local k="$1"; shift; for f in "$@"; do value "$k" "$f"; done | median; }
 
 echo "Measuring HexPop level $level, $runs runs on $display ..." >&2
-ours=()
-for r in $(seq "$runs"); do
-    out="$work/ours-$r.txt"
-    data="$work/ours-data-$r"
+# ours MODE RUN [XWATCH-OPTIONS...]: one run of the game, idle or played from the keyboard; prints
+# the file with its figures.
+ours() {
+    local mode="$1" r="$2"; shift 2
+    local out="$work/ours-$mode-$r.txt" data="$work/ours-data-$mode-$r"
     mkdir -p "$data"
-    # xwatch settles the start-up, waits 5 s of play and samples 5 s; the game quits a little later.
-    "$xwatch" --warm 5 --sample 5 --wait-exit 20 -- \
-        "$build/hexpop" --level "$level" --data-dir "$data" --quit-after 12 --stats >"$out" 2>"$work/ours-$r.err" || true
-    stats="$(grep -E '^frames [0-9]+' "$work/ours-$r.err" || true)"
-    sed -E 's/^frames ([0-9]+), ([0-9.]+) fps, p99 frame gap ([0-9.]+) ms, CPU ([0-9.]+) ms per frame$/stats_frames=\1\nstats_fps=\2\nstats_p99_ms=\3\nstats_cpu_ms_per_frame=\4/' \
-        <<<"$stats" >>"$out"
-    ours+=("$out")
+    # xwatch settles the start-up, waits 5 s of play and counts 5 s; the game quits a little later.
+    "$xwatch" --warm 5 --sample 5 --wait-exit 20 "$@" -- \
+        "$build/hexpop" --level "$level" --data-dir "$data" --quit-after 12 >"$out" 2>"$work/ours-$mode-$r.err" || true
+    echo "$out"
+}
+idle=()
+firing=()
+for r in $(seq "$runs"); do
+    idle+=("$(ours idle "$r")")
+    firing+=("$(ours firing "$r" --fire space)")
 done
 
-row() { printf '| %-28s | %9s | %9s | %7s | %6s | %8s | %11s | %9s |\n' "$@"; }
+row() { printf '| %-30s | %8s | %8s | %6s | %6s | %7s | %10s | %8s |\n' "$@"; }
 mb() { awk -v k="$1" 'BEGIN { if (k == "-" || k == "") print "-"; else printf "%.1f\n", k / 1024 }'; }
 per_frame() { awk -v c="$1" -v f="$2" 'BEGIN { if (f + 0 > 0) printf "%.2f\n", c / f; else print "-" }'; }
+# line LABEL FIRST FULL FILES...: one table row.
+line() {
+    local label="$1" first="$2" full="$3"; shift 3
+    local cps fps
+    cps=$(collect cpu_per_s "$@")
+    fps=$(collect seen_fps "$@")
+    row "$label" "$first" "$full" "$(mb "$(collect rss_kb "$@")")" "$fps" "$(collect seen_p99_ms "$@")" \
+        "$(per_frame "$cps" "$fps")" "$cps"
+}
 
-o_first=$(collect first_ms "${ours[@]}")
-o_settled=$(collect settled_ms "${ours[@]}")
-o_rss=$(collect rss_kb "${ours[@]}")
-o_cps=$(collect cpu_per_s "${ours[@]}")
-o_fps=$(collect stats_fps "${ours[@]}")
-o_p99=$(collect stats_p99_ms "${ours[@]}")
-o_cpf=$(collect stats_cpu_ms_per_frame "${ours[@]}")
-o_sfps=$(collect seen_fps "${ours[@]}")
-o_sp99=$(collect seen_p99_ms "${ours[@]}")
-
+o_first=$(collect first_ms "${idle[@]}")
+o_idle_cps=$(collect cpu_per_s "${idle[@]}")
+o_fire_cps=$(collect cpu_per_s "${firing[@]}")
 table=("$(row "program" "first ms" "full ms" "RSS MB" "fps" "p99 ms" "CPU ms/frm" "CPU ms/s")"
-       "$(row "----------------------------" "---------" "---------" "-------" "------" "--------" "-----------" "---------")"
-       "$(row "HexPop level $level (counter)" "$o_first" "$o_settled" "$(mb "$o_rss")" "$o_fps" "$o_p99" "$o_cpf" "$o_cps")"
-       "$(row "HexPop level $level (screen)" "" "" "" "$o_sfps" "$o_sp99" "$(per_frame "$o_cps" "$o_sfps")" "")")
+       "$(row "------------------------------" "--------" "--------" "------" "------" "-------" "----------" "--------")"
+       "$(line "HexPop level $level, idle" "$o_first" "$(collect settled_ms "${idle[@]}")" "${idle[@]}")"
+       "$(line "HexPop level $level, firing" "" "" "${firing[@]}")")
 
 if [ "$peer" = 1 ]; then
-    echo "Measuring frozen-bubble (menu, then a solo game), $runs runs ..." >&2
+    echo "Measuring frozen-bubble (menu, then a solo game idle and firing), $runs runs ..." >&2
     menu=()
     game=()
+    game_firing=()
     for r in $(seq "$runs"); do
         # Its own empty home: it keeps settings there. It stops at start without a sound device, so
         # it runs with --no-sound; HexPop runs without a device too (it still synthesizes its clips).
@@ -109,19 +118,16 @@ if [ "$peer" = 1 ]; then
         HOME="$work/peer-home-$r" "$xwatch" --warm 5 --sample 5 -- \
             "$peer_bin" --no-fullscreen --no-sound --level 1 >"$work/game-$r.txt" 2>/dev/null || true
         game+=("$work/game-$r.txt")
+        HOME="$work/peer-home-$r" "$xwatch" --warm 5 --sample 5 --fire Up -- \
+            "$peer_bin" --no-fullscreen --no-sound --level 1 >"$work/game-firing-$r.txt" 2>/dev/null || true
+        game_firing+=("$work/game-firing-$r.txt")
     done
-    m_first=$(collect first_ms "${menu[@]}")
     m_settled=$(collect settled_ms "${menu[@]}")
-    m_rss=$(collect rss_kb "${menu[@]}")
-    m_fps=$(collect seen_fps "${menu[@]}")
-    m_cps=$(collect cpu_per_s "${menu[@]}")
-    g_rss=$(collect rss_kb "${game[@]}")
-    g_fps=$(collect seen_fps "${game[@]}")
-    g_cps=$(collect cpu_per_s "${game[@]}")
-    table+=("$(row "frozen-bubble menu (screen)" "$m_first" "$m_settled" "$(mb "$m_rss")" "$m_fps" \
-                   "$(collect seen_p99_ms "${menu[@]}")" "$(per_frame "$m_cps" "$m_fps")" "$m_cps")"
-            "$(row "frozen-bubble game (screen)" "" "" "$(mb "$g_rss")" "$g_fps" \
-                   "$(collect seen_p99_ms "${game[@]}")" "$(per_frame "$g_cps" "$g_fps")" "$g_cps")")
+    p_idle_cps=$(collect cpu_per_s "${game[@]}")
+    p_fire_cps=$(collect cpu_per_s "${game_firing[@]}")
+    table+=("$(line "frozen-bubble menu" "$(collect first_ms "${menu[@]}")" "$m_settled" "${menu[@]}")"
+            "$(line "frozen-bubble game, idle" "" "" "${game[@]}")"
+            "$(line "frozen-bubble game, firing" "" "" "${game_firing[@]}")")
 fi
 
 printf '%s\n' "${table[@]}"
@@ -129,18 +135,24 @@ cat <<'EOF'
 
 first ms: fork to the first picture that is not blank; full ms: fork to the first picture of the
 settled screen (HexPop: after the level's opening scroll); medians of the runs, 20 ms polls.
-RSS: VmRSS after 5 s on that screen. (counter): the game's own --stats over the whole run.
-(screen): distinct pictures seen on the X screen in a 5 s window, so a lower bound of the frames a
-program draws; CPU ms/frm there is process CPU over that window divided by those pictures.
+RSS: VmRSS after 5 s on that screen. fps and p99: frames put on the X screen in a 5 s window, counted
+the same way for both games (the drawing requests of one present, reported by the DAMAGE extension,
+are one frame); CPU: the process's CPU over that window, per second and per frame. Firing: every
+second the aim key is held for 0.12 s (left and right by turns), then the fire key is pressed
+(HexPop: Space; frozen-bubble: Up).
 EOF
 
 # goal WHAT OURS LIMIT: met when ours is at most the limit.
-goal() { awk -v a="$2" -v b="$3" -v what="$1" 'BEGIN { if (a == "-" || b == "-" || a == "" || b == "") { printf "%-48s n/a\n", what; exit } printf "%-48s %-6s (ours %s, limit %s)\n", what, (a + 0 <= b + 0 ? "met" : "MISSED"), a, b }'; }
+goal() { awk -v a="$2" -v b="$3" -v what="$1" 'BEGIN { if (a == "-" || b == "-" || a == "" || b == "") { printf "%-52s n/a\n", what; exit } printf "%-52s %-6s (ours %s, limit %s)\n", what, (a + 0 <= b + 0 ? "met" : "MISSED"), a, b }'; }
 echo
-awk -v f="$o_fps" -v l="$level" 'BEGIN { printf "%-48s %-6s (ours %s fps)\n", "60 fps on level " l " (counter >= 59 fps)", (f + 0 >= 59 ? "met" : "MISSED"), f }'
+steady() {
+    awk -v f="$(collect seen_fps "${@:2}")" -v p="$(collect seen_p99_ms "${@:2}")" -v m="$1" \
+        'BEGIN { printf "%-52s %-6s (ours %s fps, p99 %s ms)\n", "steady 60 fps " m " (>= 59 fps, p99 <= 17.5 ms)", (f + 0 >= 59 && p + 0 <= 17.5 ? "met" : "MISSED"), f, p }'
+}
+steady idle "${idle[@]}"
+steady firing "${firing[@]}"
 if [ "$peer" = 1 ]; then
-    goal "first picture <= 1/4 of their menu (ms)" "$o_first" "$(awk -v m="$m_settled" 'BEGIN{print m/4}')"
-    goal "full screen <= 1/4 of their menu (ms)" "$o_settled" "$(awk -v m="$m_settled" 'BEGIN{print m/4}')"
-    goal "RSS <= 1/2 of theirs in a game (MB)" "$(mb "$o_rss")" "$(awk -v g="$g_rss" 'BEGIN{printf "%.1f", g/2048}')"
-    goal "CPU per drawn frame <= theirs in a game (ms)" "$o_cpf" "$(per_frame "$g_cps" "$g_fps")"
+    goal "first picture <= 1/10 of their menu paint (ms)" "$o_first" "$(awk -v m="$m_settled" 'BEGIN{print m/10}')"
+    goal "CPU per second idle <= 1/2 of theirs (ms)" "$o_idle_cps" "$(awk -v c="$p_idle_cps" 'BEGIN{print c/2}')"
+    goal "CPU per second firing <= 1/2 of theirs (ms)" "$o_fire_cps" "$(awk -v c="$p_fire_cps" 'BEGIN{print c/2}')"
 fi

@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "levels/AILevelManager.h"
+#include "levels/AuthoringPaths.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Paths.h"
@@ -11,6 +12,7 @@
 #include "progress/Global.h"
 #include "progress/PersistedKeys.h"
 #include "progress/PlayerSettings.h"
+#include "screens/popups/ShopUI.h"
 
 namespace hexpop::app {
 
@@ -31,11 +33,14 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
         // progress in memory and says so on screen.
         if (!data) log::warning(data.error);
         dataPath = data.path;
-        if (!dataPath.empty()) PlayerSettings::current().load(dataPath / "settings.txt");
+        AuthoringPaths::SetDataFolder(dataPath);
         app->store_ =
             SqliteStore::open(dataPath.empty() ? std::filesystem::path() : paths::storeFile(dataPath));
+        PlayerSettings::current().load(*app->store_,
+                                       dataPath.empty() ? std::filesystem::path() : dataPath / "settings.txt");
     } else {
         app->store_ = std::make_unique<MemoryStore>();
+        PlayerSettings::current().load(*app->store_);
     }
 
     if (audio == AudioMode::Device) {
@@ -57,6 +62,10 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
         app->analytics_ = std::make_unique<JsonlAnalytics>(dataPath / AnalyticsFileName);
         Analytics::Install(app->analytics_.get());
     }
+    // The ball skin chosen in an earlier run, until the shop changes it.
+    const std::vector<ListSpriteBall> skins = ShopUI::DefaultSets();
+    const int skin = app->store_->GetInt(PersistedKeys::IndexBallSet, 0);
+    if (skin >= 0 && skin < static_cast<int>(skins.size())) app->general_.spritesBallSet = skins[skin].sprite;
     return app;
 }
 
@@ -72,6 +81,8 @@ AdManager& AppContext::ads() {
 AppContext::~AppContext() {
     if (analytics_ && &Analytics::Get() == analytics_.get()) Analytics::Install(nullptr);
     if (UiSound::current() == uiSound_.get()) UiSound::install(nullptr);
+    // The settings read from this run's store must not outlive it.
+    PlayerSettings::current() = PlayerSettings{};
     // Unflushed writes of a clean exit are kept.
     if (store_) store_->Flush();
 }

@@ -2,7 +2,7 @@
 
 namespace hexpop::app {
 
-AuthoringCommandLine::AuthoringCommandLine(CLI::App& /*app*/, CLI::App& levels, CommonOptions& common)
+AuthoringCommandLine::AuthoringCommandLine(CLI::App& app, CLI::App& levels, CommonOptions& common)
     : common_(common) {
     forge_ = levels.add_subcommand("forge", "Build level files from the patterns, each proven by the bot");
     forge_->add_option("--from", forgeOptions_.from, "First level")->required()->check(CLI::Range(1, 1000));
@@ -24,7 +24,15 @@ AuthoringCommandLine::AuthoringCommandLine(CLI::App& /*app*/, CLI::App& levels, 
     report_->add_option("--plot", reportOptions_.plot, "Write the plot of win rate and shots here (SVG)");
     report_->add_option("--worker", reportOptions_.worker)->group("");
 
-    for (CLI::App* sub : {forge_, report_}) {
+    editor_ = app.add_subcommand("editor", "Open an authoring screen: map, pattern or generator");
+    editor_->add_option("screen", editorOptions_.screen, "map, pattern or generator")
+        ->required()
+        ->check(CLI::IsMember({"map", "pattern", "generator"}));
+    editor_->add_option("--quit-after", editorOptions_.quitAfter, "Quit after so many seconds (tests)")
+        ->check(CLI::PositiveNumber);
+    editor_->add_option("--capture", editorOptions_.capture, "With --quit-after: save the last frame as PNG");
+
+    for (CLI::App* sub : {forge_, report_, editor_}) {
         sub->add_option("--data-dir", common.dataDir, "Player data folder");
         sub->add_option("--assets", common.assets, "Shipped assets folder");
     }
@@ -40,6 +48,7 @@ void AuthoringCommandLine::validate() const {
 std::optional<int> AuthoringCommandLine::run() const {
     if (forge_->parsed()) return runLevelsForge(common_, forgeOptions_);
     if (report_->parsed()) return runLevelsReport(common_, reportOptions_);
+    if (editor_->parsed()) return runEditor(common_, editorOptions_);
     return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The authoring commands of the command line: `levels forge` and `levels report`.
+// The authoring commands of the command line: `levels forge`, `levels report` and `editor`.
 #include <optional>
 
 #include <CLI/CLI.hpp>
@@ -21,8 +21,10 @@ private:
     CommonOptions& common_;
     CLI::App* forge_ = nullptr;
     CLI::App* report_ = nullptr;
+    CLI::App* editor_ = nullptr;
     ForgeOptions forgeOptions_;
     ReportOptions reportOptions_;
+    EditorOptions editorOptions_;
 };
 
 }  // namespace hexpop::app

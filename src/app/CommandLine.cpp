@@ -33,6 +33,10 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--capture", play.capture, "With --quit-after: save the last frame as PNG")
         ->check(checks::NonEmpty());
     app.add_flag("--stats", play.stats, "Print frame statistics when quitting");
+    app.add_flag("--home", play.home, "Show the home screen after the start");
+    app.add_flag("--authoring", play.authoring, "Show the editor buttons on the home screen");
+    app.add_option("--autoplay", play.autoplay, "Let the bot play every level opened: greedy or random")
+        ->check(CLI::IsMember({"greedy", "random"}));
 
     auto* levels = app.add_subcommand("levels", "Level file tools");
     levels->require_subcommand(1);

@@ -20,6 +20,9 @@ struct PlayOptions {
     double quitAfter = 0;            ///< start-up tests and measurements: quit after so many seconds
     std::string capture;             ///< with quitAfter: the last frame as PNG
     bool stats = false;              ///< frame statistics on stderr at the end
+    bool home = false;               ///< the home screen after the preload, whatever the switch says
+    bool authoring = false;          ///< the home screen shows its editor buttons
+    std::string autoplay;            ///< "greedy" or "random": the bot plays the levels (tests, demos)
 };
 int runPlay(const CommonOptions& common, const PlayOptions& options);
 
@@ -79,5 +82,13 @@ struct ReportOptions {
     int worker = -1;
 };
 int runLevelsReport(const CommonOptions& common, const ReportOptions& options);
+
+/// `hexpop editor map|pattern|generator`: an authoring screen in a window.
+struct EditorOptions {
+    std::string screen = "map";
+    double quitAfter = 0;  ///< tests: quit after so many seconds
+    std::string capture;   ///< with quitAfter: the last frame as PNG
+};
+int runEditor(const CommonOptions& common, const EditorOptions& options);
 
 }  // namespace hexpop::app

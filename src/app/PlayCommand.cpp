@@ -1,33 +1,23 @@
-#include <algorithm>
 #include <cstdio>
 
+#include "ai/Autoplayer.h"
+#include "ai/GreedyBot.h"
+#include "ai/RandomBot.h"
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/GameScenes.h"
 #include "app/WindowedDriver.h"
 #include "gameplay/GameScene.h"
-#include "levels/LevelCatalogue.h"
-#include "platform/Resources.h"
 #include "platform/render/Window.h"
 #include "progress/Global.h"
 #include "progress/PlayerSettings.h"
+#include "screens/flow/SceneNames.h"
+#include "screens/home/HomeUI.h"
 #include "screens/hud/GameUI.h"
+#include "screens/preload/PreloadUI.h"
 
 namespace hexpop::app {
 namespace {
-
-// Until the level map exists, leaving a level goes straight on to the player's next level, or to the
-// last one shipped when the player is past it.
-class MapStandInScene : public Scene {
-public:
-    MapStandInScene() : Scene("MapLevelUnLimit") {}
-    void build() override {
-        int level = DataController::Instance ? DataController::Instance->Player.CurrentLevel : 1;
-        while (level > 1 && !Resources::shared().pathFor(LevelCatalogue::KeyForLevel(level)))
-            --level;
-        Global::Level = std::max(level, 1);
-        Engine::current()->scenes().load(GameScene::kName);
-    }
-};
 
 class SoundFocus : public AudioFocus {
 public:
@@ -37,6 +27,30 @@ public:
 
 private:
     SoundController& sound_;
+};
+
+// The bot at the controls of every game scene the player reaches; a new one for each level.
+class WindowAutoplay {
+public:
+    WindowAutoplay(Engine& engine, std::string bot) : engine_(engine), bot_(std::move(bot)) {}
+    void update() {
+        auto* game = dynamic_cast<GameScene*>(engine_.scenes().current());
+        if (game != scene_) {
+            scene_ = game;
+            player_.reset();
+            if (game)
+                player_ = std::make_unique<Autoplayer>(
+                    bot_ == "random" ? std::unique_ptr<Strategy>(std::make_unique<RandomBot>(1))
+                                     : std::unique_ptr<Strategy>(std::make_unique<GreedyBot>(1)));
+        }
+        if (player_) player_->update();
+    }
+
+private:
+    Engine& engine_;
+    std::string bot_;
+    const GameScene* scene_ = nullptr;
+    std::unique_ptr<Autoplayer> player_;
 };
 
 }  // namespace
@@ -56,17 +70,19 @@ int runPlay(const CommonOptions& common, const PlayOptions& options) {
         app.reset();
         return runDemo(common);
     }
-    Global::Level = options.level > 0 ? options.level : app->data().Player.CurrentLevel;
+    if (options.home) Global::isActiveHomeScene = true;
+    HomeUI::showAuthoringButtons = options.authoring;
+    // A level asked for on the command line opens straight after the preload.
+    PreloadUI::nextSceneOverride.clear();
+    if (options.level > 0) {
+        Global::Level = options.level;
+        PreloadUI::nextSceneOverride = SceneNames::Game;
+    }
 
     Engine& engine = app->engine();
     app->ads();
-    engine.scenes().registerScene(GameScene::kName, [] {
-        GameSceneSetup setup;
-        setup.makeHud = [](Node& scene) -> GameHud* { return &GameUI::create(scene); };
-        return std::make_unique<GameScene>(std::move(setup));
-    });
-    engine.scenes().registerScene("MapLevelUnLimit", [] { return std::make_unique<MapStandInScene>(); });
-    engine.scenes().load(GameScene::kName);
+    RegisterGameScenes(engine.scenes(), [](Node& scene) -> GameHud* { return &GameUI::create(scene); });
+    engine.scenes().load(SceneNames::Splash);
     engine.scenes().applyPending();
 
     SoundFocus focus(app->sound());
@@ -74,6 +90,11 @@ int runPlay(const CommonOptions& common, const PlayOptions& options) {
     run.quitAfterSeconds = options.quitAfter;
     run.capturePath = options.capture;
     run.printStats = options.stats;
+    std::unique_ptr<WindowAutoplay> autoplay;
+    if (!options.autoplay.empty()) {
+        autoplay = std::make_unique<WindowAutoplay>(engine, options.autoplay);
+        run.eachFrame = [&autoplay] { autoplay->update(); };
+    }
     return runWindowed(engine, *window, &focus, run);
 }
 

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <vector>
 
+#include "app/ImGuiHost.h"
 #include "app/SceneDrawing.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -58,7 +59,9 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         for (const InputEvent& e : pending)
             if (scene) scene->handleInput(e);
         pending.clear();
+        if (options.eachFrame) options.eachFrame();
     });
+    ImGuiHost widgets(engine, window);
     bool running = true;
     bool captureFailed = false;
     bool focused = true;
@@ -90,6 +93,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
             PlayerSettings::current().fullscreen = window.isFullscreen();
             PlayerSettings::current().save();
         }
+        if (engine.scenes().quitRequested()) running = false;
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
         last = now;
@@ -97,6 +101,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         if (focused) engine.advanceRealTime(elapsed);
         if (Scene* scene = engine.scenes().current()) {
             drawSceneViews(window.renderer(), *scene, window.pixelWidth(), window.pixelHeight());
+            widgets.draw();
             gaps.push_back(elapsed);
         }
         double runSeconds = static_cast<double>(now - begin) / frequency;

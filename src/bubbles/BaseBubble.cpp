@@ -55,6 +55,8 @@ void BaseBubble::SetUpData(BaseBubbleData newData, bool willReplaceExplosion) {
     willGiveScore = true;
     WillResetCombo = false;
     colorHidden = false;
+    static std::uint32_t lives = 0;
+    lifeId = ++lives;
     if (Avatar) {
         Avatar->setActive(true);
         Avatar->setColor(Color::white());

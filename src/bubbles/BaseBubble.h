@@ -3,6 +3,7 @@
 // when fired, bounces off the side walls, stops at the ceiling or the first board bubble it touches and
 // hands the contact to its kind; it pops (a 0.2 s fade and effects) or drops (a falling ball) and goes
 // back to the pool. Kinds derive from it and override the virtual operations, declared in fixed order.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ public:
     AnimationCurve curveSpring;
     AnimationCurve curveAmplitude;
     bool isKilled = false;
+    /// New on every spawn: tells one life of a pooled entity from its next one.
+    std::uint32_t lifeId = 0;
 
 protected:
     /// The start every kill shares; false when the bubble was already killed in this life.

@@ -31,6 +31,7 @@
 #include "bubbles/EffectCallback.h"
 #include "bubbles/FallingBall.h"
 #include "bubbles/LightBullet.h"
+#include "bubbles/ObstacleFactory.h"
 #include "bubbles/PowerArt.h"
 #include "bubbles/PowerEffects.h"
 #include "bubbles/StandInKinds.h"
@@ -134,25 +135,16 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleMirror>(BubbleArt::Mirror);
 
         case BubbleType::Ice:
-            return Make<BubbleIce>(BubbleArt::IceShell);
         case BubbleType::Brick:
-            return Make<BubbleBrick>(BubbleArt::Brick);
         case BubbleType::Glass:
-            return Make<BubbleGlass>(BubbleArt::IceShell);
         case BubbleType::Iron:
-            return Make<BubbleIron>(BubbleArt::Iron);
         case BubbleType::BlackHole:
-            return Make<BubbleBlackHole>(BubbleArt::ColorSprite(BubbleColor::Purple));
         case BubbleType::Balloon:
-            return Make<BubbleBalloon>(BubbleArt::ColorSprite(BubbleColor::Red));
         case BubbleType::Bubble:
-            return Make<BubbleFragile>(colour);
         case BubbleType::Tree:
-            return Make<BubbleTree>(BubbleArt::Vine);
         case BubbleType::Cloud:
-            return Make<BubbleCloud>(colour);
         case BubbleType::Mine:
-            return Make<BubbleMine>(BubbleArt::Iron);
+            return ObstacleFactory::Create(type);
 
         case BubbleType::Fire:
             return Make<BubbleFire>(PowerArt::Fire);
@@ -259,6 +251,7 @@ void RegisterTemplates(ObjectPool& pool) {
                           [] { return CreateEffect(FallingBall::kSplashTemplate); });
     BulletEffects::RegisterTemplates(pool);
     PowerEffects::RegisterTemplates(pool);
+    ObstacleFactory::RegisterEffects(pool);
 }
 
 }  // namespace hexpop::BubbleFactory

@@ -253,6 +253,11 @@ void BubbleNormalColor::StartOrphanGuard() {
         "OrphanGuard");
 }
 
+void BubbleNormalColor::StopTimedSequences() {
+    orphanGuard_.stop();
+    magicHang_.stop();
+}
+
 void BubbleNormalColor::HangBubble() {
     BubbleController* board = BubbleScene::Board();
     if (!board) return;

@@ -32,6 +32,8 @@ public:
     /// After a magic brick it touched was revealed: pop with 3 or more, else hang 0.5 s later.
     void checkWithBubbleMagic(BaseBubble* target);
     void setHitTarget(BaseBubble* bubble) { hitTarget = bubble; }
+    /// Stops a pending delayed hang and the orphan guard.
+    void StopTimedSequences();
 
     BubbleList neighbors;
     Color color{65 / 255.f, 199 / 255.f, 228 / 255.f, 1};

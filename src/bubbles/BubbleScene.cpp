@@ -52,6 +52,10 @@ void PlaySfxGuarded(const std::string& clip) {
     if (SoundController::Instance && !clip.empty()) SoundController::Instance->PlaySoundEffect(clip);
 }
 
+void DestroyBubble(BaseBubble* bubble) {
+    if (BubbleController* board = Board()) board->DestroyBubble(bubble, true, true, false, 0, 1, nullptr);
+}
+
 bool IsPlaying() {
     GameController* flow = GameController::instance;
     return !flow || !flow->hasGame() || flow->Game().State == GameState::Playing;

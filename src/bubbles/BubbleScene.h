@@ -8,6 +8,7 @@
 
 namespace hexpop {
 
+class BaseBubble;
 class BubbleController;
 class CannonController;
 class GameController;
@@ -35,6 +36,9 @@ TweenManager* Tweens();
 void PlaySfx(const std::string& clip);
 /// As PlaySfx, but only when no guarded clip has started in the last 0.3 s.
 void PlaySfxGuarded(const std::string& clip);
+/// The plain destroy of the kinds' rules: the bubble bursts at once and, when it has faded, what hung
+/// only from it drops. Nothing without a board.
+void DestroyBubble(BaseBubble* bubble);
 /// Whether the level is being played (true when there is no flow controller or record).
 bool IsPlaying();
 /// The game's clip catalogue; null when the scene has none.

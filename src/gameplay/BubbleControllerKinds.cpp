@@ -1,13 +1,16 @@
 // The kind operations the board calls, each reached through the class that declares it. A bubble of
 // another class reports false, and the caller falls back to its plain destroy. Kinds that still stand
 // in as plain bubbles act through the base entity's virtual `activeExplode`, or not at all where their
-// operation is their own (the glass crack, the cloud and mine counts).
+// operation is their own.
 #include "bubbles/BaseBubble.h"
 #include "bubbles/BubbleBombH.h"
+#include "bubbles/BubbleCloud.h"
+#include "bubbles/BubbleGlass.h"
 #include "bubbles/BubbleIceColor.h"
 #include "bubbles/BubbleIceMagic.h"
 #include "bubbles/BubbleJellyDino.h"
 #include "bubbles/BubbleMagicBrick.h"
+#include "bubbles/BubbleMine.h"
 #include "bubbles/BubblePlastic.h"
 #include "bubbles/BubblePlusColor.h"
 #include "bubbles/BubbleSkull.h"
@@ -73,11 +76,16 @@ void BubbleController::ActiveExplode(BaseBubble& bubble) {
 void BubbleController::NeighbourOfPop(BaseBubble& neighbour, BubbleColor color) {
     if (auto* iceMagic = dynamic_cast<BubbleIceMagic*>(&neighbour)) iceMagic->activeNewColorBall(color);
     if (auto* skull = dynamic_cast<BubbleSkull*>(&neighbour)) skull->activeNewMinusBall(color);
+    if (auto* glass = dynamic_cast<BubbleGlass*>(&neighbour)) glass->OnExploded();
 }
 
-void BubbleController::CloudDecCountDown(BaseBubble&) {}
+void BubbleController::CloudDecCountDown(BaseBubble& bubble) {
+    if (auto* cloud = dynamic_cast<BubbleCloud*>(&bubble)) cloud->decCountDown();
+}
 
-void BubbleController::MineDecCountDown(BaseBubble&) {}
+void BubbleController::MineDecCountDown(BaseBubble& bubble) {
+    if (auto* mine = dynamic_cast<BubbleMine*>(&bubble)) mine->decCountDown();
+}
 
 void BubbleController::changeColorAllWarpBalls() {
     for (BaseBubble* warp : listWarpBalls)

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "board/BubbleColor.h"
+#include "board/BubbleColorHelper.h"
 #include "board/BubbleType.h"
 #include "board/Constants.h"
+#include "board/GeneralController.h"
 #include "bubbles/BaseBubble.h"
 #include "bubbles/BaseCharacter.h"
 #include "gameplay/BubbleController.h"
@@ -21,6 +23,7 @@
 #include "progress/LevelRecord.h"
 #include "progress/PersistedKeys.h"
 #include "screens/GameHud.h"
+#include "screens/flow/UIController.h"
 #include "services/GameSfxController.h"
 #include "services/RewardedVideo.h"
 #include "services/SoundController.h"
@@ -257,6 +260,9 @@ Routine GameController::levelStart() {
     game_.emplace(Level, GameMode::Normal, static_cast<hexpop::Character>(characterId),
                   levelData->TotalBalls);
     spawnCharacter();
+    // The board wears the ball skin the player chose in the shop.
+    if (BubbleColorHelper::Instance && GeneralController::Instance)
+        BubbleColorHelper::Instance->colorSprites = GeneralController::Instance->spritesBallSet;
     co_await endOfFrame();
 
     Global::heightTopBarInGame = 72.0f;  // the HUD's canvas is laid out in design units
@@ -591,7 +597,7 @@ void GameController::BackToHome() {
 }
 
 void GameController::loadScene(const std::string& name) {
-    Engine::current()->scenes().load(name);
+    UIController::Switch(name);
 }
 
 void GameController::SendLevelRecord(bool isWin) {

@@ -1,5 +1,6 @@
 #include "gameplay/GameScene.h"
 
+#include "board/BubbleColorHelper.h"
 #include "board/Constants.h"
 #include "bubbles/BaseCharacter.h"
 #include "bubbles/BubbleFactory.h"
@@ -12,6 +13,7 @@
 #include "progress/StoreNoticeBanner.h"
 #include "screens/GameHud.h"
 #include "screens/hud/GameUI.h"
+#include "shooter/AimControls.h"
 #include "shooter/CannonController.h"
 #include "shooter/TouchPad.h"
 
@@ -56,8 +58,11 @@ Node* makeWall(Node& parent, const char* name, std::string_view tag, Vec2 from, 
 
 GameScene::GameScene(GameSceneSetup setup) : Scene(kName), setup_(std::move(setup)) {}
 
+GameScene::~GameScene() = default;
+
 void GameScene::build() {
     Engine& engine = *Engine::current();
+    colors_ = std::make_unique<BubbleColorHelper>();
     defineLayers(engine.physics().layers());
 
     world_ = createChild<Node>("World");
@@ -69,6 +74,7 @@ void GameScene::build() {
     buildCameraRig();
     touchPad_ = createChild<TouchPad>();
     touchPad_->mainCamera = camera_;
+    aimControls_ = createChild<AimControls>();
     hud_ = setup_.makeHud ? setup_.makeHud(*this) : nullptr;
     hudRoot_ = dynamic_cast<Node*>(hud_);
     gameUI_ = dynamic_cast<GameUI*>(hud_);
@@ -118,12 +124,15 @@ std::vector<SceneView> GameScene::views() const {
     Vec3 cam = camera_ ? camera_->position() : Vec3{};
     views.push_back({world_, cam.xy(), Color::rgb(24, 28, 48)});
     if (hudRoot_) views.push_back({hudRoot_});
+    // The scene switcher's overlay, over everything, when the driver gave the scene one.
+    if (const Node* overlay = findChild("UIController")) views.push_back({overlay});
     return views;
 }
 
 void GameScene::handleInput(const InputEvent& event) {
     // The HUD's buttons and popups come first; a gesture it does not take goes to the aiming pad.
     if (gameUI_ && gameUI_->handleInput(event)) return;
+    if (aimControls_ && aimControls_->HandleInput(event)) return;
     if (switchControl_.HandleInput(event)) return;
     if (touchPad_) touchPad_->HandleInput(event);
 }

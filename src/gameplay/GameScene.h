@@ -11,6 +11,8 @@
 
 namespace hexpop {
 
+class AimControls;
+class BubbleColorHelper;
 class BubbleController;
 class CannonController;
 class GameController;
@@ -32,6 +34,7 @@ public:
     static constexpr const char* kName = "Game";
 
     explicit GameScene(GameSceneSetup setup);
+    ~GameScene() override;
 
     void build() override;
     std::vector<SceneView> views() const override;
@@ -49,6 +52,7 @@ private:
     void buildCameraRig();
 
     GameSceneSetup setup_;
+    std::unique_ptr<BubbleColorHelper> colors_;  ///< the bubble pictures this scene's board wears
     Node* world_ = nullptr;
     Node* camera_ = nullptr;
     Node* hudRoot_ = nullptr;
@@ -59,6 +63,7 @@ private:
     CannonController* cannon_ = nullptr;
     GameController* flow_ = nullptr;
     TouchPad* touchPad_ = nullptr;
+    AimControls* aimControls_ = nullptr;
     SwitchControl switchControl_;
 };
 

@@ -32,4 +32,19 @@ int CountPatternFiles(const std::filesystem::path& dataFolder) {
     return count;
 }
 
+namespace {
+std::filesystem::path& dataFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+}  // namespace
+
+const std::filesystem::path& DataFolder() {
+    return dataFolder();
+}
+
+void SetDataFolder(std::filesystem::path folder) {
+    dataFolder() = std::move(folder);
+}
+
 }  // namespace hexpop::AuthoringPaths

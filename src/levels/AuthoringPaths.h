@@ -16,4 +16,9 @@ std::filesystem::path PatternFile(const std::filesystem::path& dataFolder, int n
 /// How many files in the patterns folder end in ".xml"; 0 when the folder is missing.
 int CountPatternFiles(const std::filesystem::path& dataFolder);
 
+/// The data folder of this run, whose "Resources/Levels" the game plays before the shipped levels;
+/// empty when the run keeps no data (a headless run without --data-dir).
+const std::filesystem::path& DataFolder();
+void SetDataFolder(std::filesystem::path dataFolder);
+
 }  // namespace hexpop::AuthoringPaths

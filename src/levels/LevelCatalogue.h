@@ -19,6 +19,14 @@ std::string LevelKey(int fileNumber);
 std::string PatternKey(int patternNumber);
 /// The resource key of the file that level `level` plays.
 std::string KeyForLevel(int level);
+/// Until all 1000 files ship, a level whose file is not there folds the same way onto the files that
+/// are: 1 … `lastFile` itself, then the loop from `lastFile` / 10 (at least 1) to `lastFile` - 1.
+int FoldOntoShipped(int level, int lastFile);
+/// The highest N such that files 1 … N all ship (0 when file 1 is missing).
+int LastShippedFile();
+/// The file that level `level` is played from: FileNumber(level) when it ships, else the folding
+/// onto the shipped files, so every level number has a board.
+int PlayedFileNumber(int level);
 /// Reads and checks the board that level `level` plays.
 LevelForPlay LoadForPlay(int level);
 

@@ -18,7 +18,8 @@ std::uint64_t nextId() {
 void notifyDeactivated(Node& node) {
     // Copy: an observer may unregister while being told.
     auto list = observers();
-    for (NodeObserver* o : list) o->onNodeDeactivated(node);
+    for (NodeObserver* o : list)
+        o->onNodeDeactivated(node);
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ Node::Node(std::string name) : id_(nextId()), name_(std::move(name)) {}
 Node::~Node() {
     children_.clear();
     auto list = observers();
-    for (NodeObserver* o : list) o->onNodeDestroyed(*this);
+    for (NodeObserver* o : list)
+        o->onNodeDestroyed(*this);
 }
 
 bool Node::isActive() const {
@@ -60,7 +62,8 @@ void Node::propagateActive(bool wasActive) {
 
 Vec2 Node::lossyScale() const {
     Vec2 s = localScale_;
-    for (const Node* n = parent_; n; n = n->parent_) s = {s.x * n->localScale_.x, s.y * n->localScale_.y};
+    for (const Node* n = parent_; n; n = n->parent_)
+        s = {s.x * n->localScale_.x, s.y * n->localScale_.y};
     return s;
 }
 
@@ -69,14 +72,16 @@ Vec3 Node::localToWorld(Vec3 p) const {
         float sx = p.x * n->localScale_.x, sy = p.y * n->localScale_.y;
         float rad = n->localRotation_ * kDegToRad;
         float c = std::cos(rad), s = std::sin(rad);
-        p = {sx * c - sy * s + n->localPosition_.x, sx * s + sy * c + n->localPosition_.y, p.z + n->localPosition_.z};
+        p = {sx * c - sy * s + n->localPosition_.x, sx * s + sy * c + n->localPosition_.y,
+             p.z + n->localPosition_.z};
     }
     return p;
 }
 
 Vec3 Node::worldToLocal(Vec3 p) const {
     std::vector<const Node*> chain;
-    for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
+    for (const Node* n = this; n; n = n->parent_)
+        chain.push_back(n);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Node* n = *it;
         float dx = p.x - n->localPosition_.x, dy = p.y - n->localPosition_.y;
@@ -109,6 +114,32 @@ void Node::setParent(Node* newParent, bool keepWorldPosition) {
     if (!parent_) return;  // a root is owned by its scene; it cannot be re-parented from here
     std::unique_ptr<Node> self = detach();
     if (newParent) newParent->adopt(std::move(self), keepWorldPosition);
+}
+
+std::size_t Node::siblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    return static_cast<std::size_t>(it - siblings.begin());
+}
+
+void Node::setSiblingIndex(std::size_t index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const std::size_t from = siblingIndex();
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    auto at = siblings.begin();
+    if (from < to)
+        std::rotate(at + static_cast<std::ptrdiff_t>(from), at + static_cast<std::ptrdiff_t>(from) + 1,
+                    at + static_cast<std::ptrdiff_t>(to) + 1);
+    else if (to < from)
+        std::rotate(at + static_cast<std::ptrdiff_t>(to), at + static_cast<std::ptrdiff_t>(from),
+                    at + static_cast<std::ptrdiff_t>(from) + 1);
+}
+
+void Node::setAsLastSibling() {
+    if (parent_) setSiblingIndex(parent_->children_.size() - 1);
 }
 
 std::unique_ptr<Node> Node::detach() {
@@ -159,15 +190,20 @@ Node* Node::findDeep(std::string_view name) const {
     return nullptr;
 }
 
-std::string Node::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string Node::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 Node* Node::root() {
     Node* n = this;
-    while (n->parent_) n = n->parent_;
+    while (n->parent_)
+        n = n->parent_;
     return n;
 }
 
-void Node::addObserver(NodeObserver* observer) { observers().push_back(observer); }
+void Node::addObserver(NodeObserver* observer) {
+    observers().push_back(observer);
+}
 
 void Node::removeObserver(NodeObserver* observer) {
     auto& list = observers();

@@ -28,7 +28,8 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    /// A number no other node of this process has, for handles that must not mistake a new node for an old one.
+    /// A number no other node of this process has, for handles that must not mistake a new node for an old
+    /// one.
     std::uint64_t id() const { return id_; }
 
     const std::string& name() const { return name_; }
@@ -94,6 +95,13 @@ public:
     std::unique_ptr<Node> detach();
     /// Destroys every child.
     void destroyChildren();
+
+    /// This node's place among its parent's children (0 first), and moving it there; the order is
+    /// the order of iteration and of drawing among equal draw orders.
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
 
     /// The direct child of that name, or the node at a path such as "Game UI/TopBar/Target".
     Node* findChild(std::string_view name) const;

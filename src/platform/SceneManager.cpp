@@ -21,6 +21,10 @@ bool SceneManager::load(std::string_view name) {
         log::error("scene '" + std::string(name) + "' is not registered");
         return false;
     }
+    if (pending_) {
+        log::info("scene '" + std::string(name) + "' ignored: '" + *pending_ + "' is loading");
+        return false;
+    }
     pending_ = std::string(name);
     return true;
 }

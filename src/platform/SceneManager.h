@@ -24,8 +24,9 @@ public:
     void registerScene(std::string name, Factory factory);
     bool hasScene(std::string_view name) const;
 
-    /// Asks for the switch to `name` at the end of this frame; a later request in the same frame wins.
-    /// An unknown name is logged and ignored.
+    /// Asks for the switch to `name` at the end of this frame. While a switch is asked for, later
+    /// requests are ignored, so two quick presses load one scene. An unknown name is logged and
+    /// ignored. True when this request is the one that will be loaded.
     bool load(std::string_view name);
     bool hasPending() const { return pending_.has_value(); }
     /// Performs a requested switch now; the engine calls it at the end of each frame.
@@ -36,11 +37,17 @@ public:
     Scene* current() const { return current_.get(); }
     const std::string& currentName() const { return currentName_; }
 
+    /// Any scene may ask to end the program (a quit confirmation's yes); the driver that runs the
+    /// frames sees it and closes down cleanly.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
 private:
     std::map<std::string, Factory, std::less<>> factories_;
     std::unique_ptr<Scene> current_;
     std::string currentName_;
     std::optional<std::string> pending_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace hexpop

@@ -17,6 +17,9 @@ inline constexpr char IndexBallSet[] = "indexballset";
 inline constexpr char AnalyticsOn[] = "AnalyticsOn";
 /// 1 turns adaptive difficulty on (default 0: every level plays with its file's shot count).
 inline constexpr char AdaptiveDifficultyOn[] = "AdaptiveDifficultyOn";
+// The player's display choices.
+inline constexpr char Fullscreen[] = "fullscreen";
+inline constexpr char ColorBlind[] = "colorblind";
 
 // Adaptive difficulty.
 inline constexpr char IsFirstTimeLevel[] = "isFirstTimeLevel";

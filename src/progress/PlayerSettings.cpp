@@ -4,16 +4,13 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "progress/PersistedKeys.h"
 
 namespace hexpop {
+namespace {
 
-PlayerSettings& PlayerSettings::current() {
-    static PlayerSettings settings;
-    return settings;
-}
-
-void PlayerSettings::load(const std::filesystem::path& file) {
-    file_ = file;
+// The older game kept "key=1" lines in a file of its own.
+void readLegacyFile(const std::filesystem::path& file, PlayerSettings& settings) {
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
@@ -21,28 +18,40 @@ void PlayerSettings::load(const std::filesystem::path& file) {
         if (eq == std::string::npos) continue;
         std::string key = line.substr(0, eq);
         bool on = line.substr(eq + 1) == "1";
-        if (key == "fullscreen") fullscreen = on;
-        if (key == "colorblind") colorBlind = on;
+        if (key == "fullscreen") settings.fullscreen = on;
+        if (key == "colorblind") settings.colorBlind = on;
     }
 }
 
-bool PlayerSettings::save() const {
-    if (file_.empty()) return false;
-    std::filesystem::path temporary = file_;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << "fullscreen=" << (fullscreen ? 1 : 0) << "\ncolorblind=" << (colorBlind ? 1 : 0) << "\n";
-        if (!out) {
-            log::warning("cannot write the settings to " + temporary.string());
-            return false;
-        }
-    }
-    // Replaced in one step, so a crash mid-write never leaves half a file.
+}  // namespace
+
+PlayerSettings& PlayerSettings::current() {
+    static PlayerSettings settings;
+    return settings;
+}
+
+void PlayerSettings::load(KeyValueStore& store, const std::filesystem::path& legacyFile) {
+    store_ = &store;
+    const bool stored = store.HasKey(PersistedKeys::Fullscreen) || store.HasKey(PersistedKeys::ColorBlind);
     std::error_code ec;
-    std::filesystem::rename(temporary, file_, ec);
-    if (ec) log::warning("cannot save the settings to " + file_.string() + ": " + ec.message());
-    return !ec;
+    if (!stored && !legacyFile.empty() && std::filesystem::exists(legacyFile, ec)) {
+        readLegacyFile(legacyFile, *this);
+        if (save()) {
+            std::filesystem::remove(legacyFile, ec);
+            log::info("settings moved from " + legacyFile.string() + " into the store");
+        }
+        return;
+    }
+    fullscreen = store.GetInt(PersistedKeys::Fullscreen, 0) == 1;
+    colorBlind = store.GetInt(PersistedKeys::ColorBlind, 0) == 1;
+}
+
+bool PlayerSettings::save() const {
+    if (!store_) return false;
+    store_->SetInt(PersistedKeys::Fullscreen, fullscreen ? 1 : 0);
+    store_->SetInt(PersistedKeys::ColorBlind, colorBlind ? 1 : 0);
+    store_->Flush();
+    return true;
 }
 
 }  // namespace hexpop

@@ -1,7 +1,10 @@
 #pragma once
 // The player's display choices, which outlive a run: full screen and the colour-blind symbols. They
-// live in a small text file of their own in the data folder, beside the progress store.
+// are entries of the player's store like everything else kept; a settings file from an older
+// version of the game is read once, moved into the store and removed.
 #include <filesystem>
+
+#include "platform/KeyValueStore.h"
 
 namespace hexpop {
 
@@ -12,13 +15,15 @@ struct PlayerSettings {
     /// The run's settings; defaults until `load`.
     static PlayerSettings& current();
 
-    /// Reads `file` (missing or unreadable: defaults) and remembers it for `save`.
-    void load(const std::filesystem::path& file);
-    /// Writes the settings back; false (logged) when the file cannot be written.
+    /// Reads the settings from `store`, which must outlive these settings, and remembers it for
+    /// `save`. When the store holds none yet and `legacyFile` exists, its values are taken, saved
+    /// into the store and the file is removed (kept when the store cannot take them).
+    void load(KeyValueStore& store, const std::filesystem::path& legacyFile = {});
+    /// Writes the settings into the store and flushes; false without a store.
     bool save() const;
 
 private:
-    std::filesystem::path file_;
+    KeyValueStore* store_ = nullptr;
 };
 
 }  // namespace hexpop

@@ -70,7 +70,11 @@ TEST(CommandLineChecks, AShotThatCannotBeUsedOrWrittenExitsOne) {
     EXPECT_EQ(exitCode("shot --at 0 -o /dev/full"), 1);
     EXPECT_EQ(exitCode("shot --at 0 -o " + folder.path().string()), 1);
     EXPECT_EQ(exitCode("shot --at 0 -o " + (folder / "no" / "such" / "folder.png").string()), 1);
-    EXPECT_EQ(exitCode("shot --level 404 --at 0 -o " + (folder / "missing.png").string()), 1);
+    // Every level number folds onto the shipped files: only a game without level files lacks level 404.
+    std::filesystem::create_directories(folder / "no-levels");
+    EXPECT_EQ(exitCode("shot --level 404 --at 0 --assets " + (folder / "no-levels").string() + " -o " +
+                       (folder / "missing.png").string()),
+              1);
     EXPECT_FALSE(std::filesystem::exists(folder / "missing.png"));
 }
 

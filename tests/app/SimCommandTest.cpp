@@ -93,10 +93,10 @@ TEST(SimCommand, ExitCodes) {
         std::string args;
         int exitCode;
     };
-    for (const Case& c : {Case{"sim", 2}, Case{"sim --level 0", 2}, Case{"sim --level 1 --bot clever", 2},
-                          Case{"sim --level 1 --level-file x.xml", 2}, Case{"sim --level 999", 1},
-                          Case{"sim --level-file " + notALevel.string(), 1},
-                          Case{"sim --level-file " + (folder / "missing.xml").string(), 1}})
+    for (const Case& c :
+         {Case{"sim", 2}, Case{"sim --level 0", 2}, Case{"sim --level 1 --bot clever", 2},
+          Case{"sim --level 1 --level-file x.xml", 2}, Case{"sim --level-file " + notALevel.string(), 1},
+          Case{"sim --level-file " + (folder / "missing.xml").string(), 1}})
         EXPECT_EQ(hexpop(c.args).exitCode, c.exitCode) << c.args;
 }
 
@@ -104,7 +104,10 @@ TEST(SimCommand, TheTerminalHearsOnlyTheResultOrOneError) {
     testing::TempFolder folder;
     std::string data = " --data-dir " + (folder / "data").string();
     EXPECT_EQ(hexpop("sim --level 1" + data, "2>&1 >/dev/null").out, "");
-    Outcome missing = hexpop("sim --level 999" + data, "2>&1 >/dev/null");
+    // Assets without level files: every level number folds onto the shipped files, so only a game
+    // that ships none has a level it cannot load.
+    std::filesystem::create_directories(folder / "no-levels");
+    Outcome missing = hexpop("sim --level 999 --assets " + (folder / "no-levels").string() + data, "2>&1 >/dev/null");
     EXPECT_EQ(missing.exitCode, 1);
     // One message, not the game's log line and the command's error both.
     EXPECT_EQ(missing.out.rfind("hexpop sim: Level 999 could not be loaded", 0), 0u) << missing.out;

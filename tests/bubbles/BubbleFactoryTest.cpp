@@ -47,7 +47,12 @@ TEST_F(BubbleFactoryTest, EveryKindSpawnsUnderItsNameAndReportsItsKind) {
             EXPECT_EQ(bubble->Avatar->name(), "Avatar");
             EXPECT_TRUE(ShowsArt(*bubble));
             ASSERT_NE(bubble->Collider, nullptr);
-            EXPECT_FLOAT_EQ(bubble->Collider->radius(), BaseBubble::kRestRadius);
+            // The fragile bubble's touch area is smaller than the cell and lets balls through.
+            const bool fragile = type == BubbleType::Bubble;
+            EXPECT_FLOAT_EQ(bubble->Collider->radius(), fragile ? 24.0f : BaseBubble::kRestRadius);
+            if (fragile) {
+                EXPECT_TRUE(bubble->Collider->isTrigger());
+            }
             EXPECT_TRUE(bubble->Collider->reportOnly());
             EXPECT_TRUE(bubble->compareTag("Bubble"));
         }

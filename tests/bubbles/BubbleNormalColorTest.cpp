@@ -64,16 +64,16 @@ TEST_F(BubbleNormalColorTest, ABallLandingAfterTheLevelEndedIsDestroyedInsteadOf
 }
 
 TEST_F(BubbleNormalColorTest, AnIronNeighbourDecidesTheBallsFate) {
-    Play(Row0({4}, BubbleType::Iron));
+    // A red pair would have the ball hang beside it; the iron beside the landing cell comes first.
+    Play(Row0({3, 4}, BubbleType::Iron));
     BaseBubble* ball = FireAtCell14();
     engine.runFor(1.5);
-    // Until iron has rules of its own, the ball it takes hangs beside it as beside any bubble, and the
-    // shot is resolved (a ball left unresolved would stall the level).
     EXPECT_FALSE(ball->IsMoving);
-    EXPECT_TRUE(ball->IsHanging);
-    EXPECT_FALSE(ball->isKilled);
-    EXPECT_EQ(ball->GetMatrixPos(), (Vec2{1, 4}));
-    EXPECT_NEAR(ball->position().x, CellWorld(1, 4).x, 0.01);
+    EXPECT_FALSE(ball->IsHanging);
+    EXPECT_FALSE(ball->isActive());
+    EXPECT_EQ(At(1, 4), nullptr);
+    EXPECT_NE(At(0, 4), nullptr);
+    EXPECT_NE(At(0, 3), nullptr);
 }
 
 TEST_F(BubbleNormalColorTest, TheTintFollowsTheColour) {

@@ -75,11 +75,12 @@ protected:
     ~BubbleSceneFixture() override { Resources::shared().setRoot(previousRoot_); }
 
     /// Writes the level and plays it until the board is up and play is on.
-    void Play(const std::vector<LevelTile>& tiles, int balls = 30) {
-        std::string xml =
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Level>\n  <Rows>6</Rows>\n  <Columns>11</Columns>\n"
-            "  <TotalBalls>" +
-            std::to_string(balls) + "</TotalBalls>\n  <Tiles>\n";
+    void Play(const std::vector<LevelTile>& tiles, int balls = 30, int rows = 6) {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Level>\n  <Rows>" +
+                          std::to_string(rows) +
+                          "</Rows>\n  <Columns>11</Columns>\n"
+                          "  <TotalBalls>" +
+                          std::to_string(balls) + "</TotalBalls>\n  <Tiles>\n";
         for (const LevelTile& t : tiles)
             xml += "    <Tile><ID>" + std::to_string(static_cast<int>(t.type)) + "</ID><Color>" +
                    std::to_string(static_cast<int>(t.color)) + "</Color><X>" + std::to_string(t.row) +

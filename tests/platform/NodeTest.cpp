@@ -59,6 +59,30 @@ TEST(Node, DeactivatingAParentTellsObserversAboutActiveDescendantsOnly) {
     EXPECT_FALSE(c->isActive());
 }
 
+TEST(Node, SiblingsMoveToAnyPlaceAndKeepTheOthersInOrder) {
+    Node root("root");
+    for (const char* name : {"a", "b", "c", "d"})
+        root.createChild<Node>(name);
+    auto names = [&] {
+        std::string out;
+        for (const auto& c : root.children())
+            out += c->name();
+        return out;
+    };
+    root.child(3)->setAsFirstSibling();
+    EXPECT_EQ(names(), "dabc");
+    root.child(0)->setAsLastSibling();
+    EXPECT_EQ(names(), "abcd");
+    root.child(0)->setSiblingIndex(2);
+    EXPECT_EQ(names(), "bcad");
+    root.child(3)->setSiblingIndex(99);
+    EXPECT_EQ(names(), "bcad") << "past the end means last";
+    EXPECT_EQ(root.findChild("a")->siblingIndex(), 2u);
+    Node lone("lone");
+    lone.setAsFirstSibling();  // no parent: nothing to do
+    EXPECT_EQ(lone.siblingIndex(), 0u);
+}
+
 TEST(Node, ReparentingKeepsTheWorldPosition) {
     Node root("root");
     Node* a = root.createChild<Node>("a");

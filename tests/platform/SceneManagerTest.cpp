@@ -35,12 +35,15 @@ TEST_F(SceneManagerTest, ALoadWaitsForTheEndOfFrameAndDestroysTheOldTreeBeforeTh
     EXPECT_EQ(scenes.current(), nullptr);
     scenes.applyPending();
     EXPECT_EQ(scenes.currentName(), "Map");
-    scenes.load("Game");
-    scenes.load("Map");  // the later request wins
+    EXPECT_TRUE(scenes.load("Game"));
+    // Asked while a switch is pending (a second quick press): ignored, so one scene loads.
+    EXPECT_FALSE(scenes.load("Map"));
     EXPECT_EQ(scenes.currentName(), "Map");
     scenes.applyPending();
     scenes.applyPending();
-    EXPECT_EQ(log, (Log{"Map created", "Map built", "Map destroyed", "Map created", "Map built"}));
+    EXPECT_EQ(scenes.currentName(), "Game");
+    EXPECT_EQ(log, (Log{"Map created", "Map built", "Map destroyed", "Game created", "Game built"}));
+    EXPECT_TRUE(scenes.load("Map"));
     scenes.unload();
     EXPECT_EQ(scenes.current(), nullptr);
     EXPECT_EQ(scenes.currentName(), "");

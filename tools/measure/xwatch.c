@@ -1,17 +1,21 @@
 /* xwatch: black-box window measurements on an X display (meant for Xvfb).
  *
  * Starts a program, polls the root window every 20 ms until the picture is not blank and has stopped
- * changing, then (after a warm-up) samples the root window as fast as it can to count the distinct
- * pictures the program puts on screen, and reads the program's resident memory and CPU time from /proc.
- * The same method applies to any program, so two programs can be compared fairly.
+ * changing, then (after a warm-up) counts the pictures the program puts on screen and reads its
+ * resident memory and CPU time from /proc. A picture is counted when it reaches the X server: the
+ * DAMAGE extension reports every drawing request on the screen, and the requests of one present
+ * (one or many rectangles, sent back to back) count as one frame. The same method applies to any
+ * program, so two programs are counted the same way, and no frame is missed between two samples.
+ * With --fire the program is played from the keyboard through XTEST: every --fire-every seconds the
+ * aim key (alternately left and right) is held briefly, then the fire key is pressed.
  *
  * Output: key=value lines on stdout.
  *   first_ms     time from the fork to the first poll that is not blank
  *   settled_ms   time from the fork to the first poll of the final, settled picture
  *   rss_kb       VmRSS at the start of the sampling window
- *   seen_frames  distinct pictures seen during the sampling window
+ *   seen_frames  frames put on screen during the sampling window
  *   seen_fps     seen_frames per second
- *   seen_p99_ms  99th percentile of the gaps between distinct pictures
+ *   seen_p99_ms  99th percentile of the gaps between frames
  *   cpu_ms       CPU (user+system, all threads) used during the sampling window
  *   cpu_per_s    cpu_ms per second of wall time
  */
@@ -19,6 +23,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
+#include <sys/select.h>
 #include <errno.h>
 #include <signal.h>
 #include <stdint.h>
@@ -152,17 +160,120 @@ static int cmp_double(const void* a, const void* b) {
     return (x > y) - (x < y);
 }
 
+/* Plays the program from the keyboard through XTEST: each round holds an aim key for a moment (left
+ * and right by turns), then presses the fire key. Without a fire key it does nothing. */
+typedef struct {
+    Display* dpy;
+    KeyCode fire, aim[2];
+    double every, next;
+    int round, holding; /* holding: 0 nothing, 1 the aim key, 2 the fire key */
+} Player;
+
+static KeyCode keycode(Display* dpy, const char* name) {
+    KeySym sym = XStringToKeysym(name);
+    KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
+    if (!code) fprintf(stderr, "xwatch: no key named %s\n", name);
+    return code;
+}
+
+/* Keys go to the focused window: the largest window on the screen, which is the program's. */
+static void focus_program_window(Display* dpy) {
+    Window root = DefaultRootWindow(dpy), parent, *children = NULL, best = None;
+    unsigned int count = 0;
+    long best_area = 0;
+    if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return;
+    for (unsigned int k = 0; k < count; ++k) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(dpy, children[k], &a) || a.map_state != IsViewable || a.class != InputOutput)
+            continue;
+        long area = (long)a.width * a.height;
+        if (area > best_area) best_area = area, best = children[k];
+    }
+    if (children) XFree(children);
+    if (best != None) XSetInputFocus(dpy, best, RevertToPointerRoot, CurrentTime);
+    XSync(dpy, False);
+}
+
+static int player_open(Player* p, Display* dpy, const char* fire, const char* left, const char* right,
+                       double every) {
+    memset(p, 0, sizeof *p);
+    p->dpy = dpy;
+    p->next = 1e300;
+    if (!fire) return 1;
+    int event, error, major, minor;
+    if (!XTestQueryExtension(dpy, &event, &error, &major, &minor)) {
+        fprintf(stderr, "xwatch: --fire needs the XTEST extension\n");
+        return 0;
+    }
+    p->fire = keycode(dpy, fire);
+    p->aim[0] = keycode(dpy, left);
+    p->aim[1] = keycode(dpy, right);
+    if (!p->fire || !p->aim[0] || !p->aim[1]) return 0;
+    p->every = every > 0.3 ? every : 0.3;
+    focus_program_window(dpy);
+    p->next = now_s();
+    return 1;
+}
+
+static double player_next(const Player* p) { return p->next; }
+
+/* Does what is due now. Keys are held for a few frames: a game that reads the keyboard's state once
+ * a frame would miss a press and release sent together. */
+static void player_step(Player* p) {
+    if (!p->fire || now_s() < p->next) return;
+    KeyCode aim = p->aim[p->round % 2];
+    switch (p->holding) {
+        case 0:
+            XTestFakeKeyEvent(p->dpy, aim, True, CurrentTime);
+            p->next += 0.12;
+            break;
+        case 1:
+            XTestFakeKeyEvent(p->dpy, aim, False, CurrentTime);
+            XTestFakeKeyEvent(p->dpy, p->fire, True, CurrentTime);
+            p->next += 0.06;
+            break;
+        default:
+            XTestFakeKeyEvent(p->dpy, p->fire, False, CurrentTime);
+            ++p->round;
+            p->next += p->every - 0.18;
+            break;
+    }
+    p->holding = (p->holding + 1) % 3;
+    XFlush(p->dpy);
+}
+
+static void player_run_until(Player* p, double t) {
+    while (p->fire && p->next < t) {
+        sleep_until(p->next);
+        player_step(p);
+    }
+    sleep_until(t);
+}
+
+static void player_close(Player* p) {
+    if (p->fire && p->holding == 1) XTestFakeKeyEvent(p->dpy, p->aim[p->round % 2], False, CurrentTime);
+    if (p->fire && p->holding == 2) XTestFakeKeyEvent(p->dpy, p->fire, False, CurrentTime);
+    XSync(p->dpy, False);
+}
+
 static void usage(void) {
     fprintf(stderr,
             "usage: xwatch [--settle MS] [--still PERCENT] [--timeout S] [--warm S] [--sample S] [--picture FILE.ppm]\n"
-            "              [--wait-exit S] [--after-start SHELL-COMMAND] -- PROGRAM ARGS...\n");
+            "              [--last-picture FILE.ppm]\n"
+            "              [--wait-exit S] [--after-start SHELL-COMMAND]\n"
+            "              [--fire KEYSYM [--fire-every S] [--aim-left KEYSYM] [--aim-right KEYSYM]] -- PROGRAM ARGS...\n");
     exit(2);
 }
 
 int main(int argc, char** argv) {
     double settle = 0.3, timeout = 30, warm = 5, sample = 5, wait_exit = 0, still_pct = 5;
     const char* picture = NULL;
+    const char* last_picture = NULL;
     const char* after_start = NULL;
+    const char* fire = NULL;
+    const char* aim_left = "Left";
+    const char* aim_right = "Right";
+    double fire_every = 1.0;
     int i = 1;
     for (; i < argc; ++i) {
         if (strcmp(argv[i], "--") == 0) {
@@ -177,7 +288,12 @@ int main(int argc, char** argv) {
         else if (strcmp(argv[i], "--still") == 0) still_pct = atof(argv[++i]);
         else if (strcmp(argv[i], "--wait-exit") == 0) wait_exit = atof(argv[++i]);
         else if (strcmp(argv[i], "--picture") == 0) picture = argv[++i];
+        else if (strcmp(argv[i], "--last-picture") == 0) last_picture = argv[++i];
         else if (strcmp(argv[i], "--after-start") == 0) after_start = argv[++i];
+        else if (strcmp(argv[i], "--fire") == 0) fire = argv[++i];
+        else if (strcmp(argv[i], "--fire-every") == 0) fire_every = atof(argv[++i]);
+        else if (strcmp(argv[i], "--aim-left") == 0) aim_left = argv[++i];
+        else if (strcmp(argv[i], "--aim-right") == 0) aim_right = argv[++i];
         else usage();
     }
     if (i >= argc) usage();
@@ -246,31 +362,54 @@ int main(int argc, char** argv) {
     fflush(stdout);
 
     if (after_start && system(after_start) != 0) fprintf(stderr, "xwatch: --after-start failed\n");
-    sleep_until(start_t + warm);
+    Player player;
+    if (!player_open(&player, g.dpy, fire, aim_left, aim_right, fire_every)) return 1;
+    player_run_until(&player, start_t + warm);
 
-    /* Sampling: grab back to back; pictures that change within 3 ms of the last change belong to the
-     * same frame being put on screen in pieces. */
+    int damage_event, damage_error;
+    if (!XDamageQueryExtension(g.dpy, &damage_event, &damage_error)) {
+        fprintf(stderr, "xwatch: the X server has no DAMAGE extension\n");
+        return 1;
+    }
     printf("rss_kb=%ld\n", rss_kb(pid));
+    Damage damage = XDamageCreate(g.dpy, g.root, XDamageReportRawRectangles);
+    XSync(g.dpy, False);
     double cpu0 = cpu_s(pid), w0 = now_s();
     size_t cap = 100000, frames = 0;
     double* gaps = malloc(cap * sizeof *gaps);
     double last_change = -1, end = w0 + sample;
-    grab(&g, prev);
-    while (now_s() < end) {
-        grab(&g, cur);
-        double t = now_s();
-        if (count_diff(cur, prev, n) > 0) {
-            if (last_change < 0 || t - last_change > 0.003) {
-                if (last_change >= 0 && frames < cap) gaps[frames] = t - last_change;
+    int fd = ConnectionNumber(g.dpy);
+    for (double t = now_s(); t < end; t = now_s()) {
+        while (XPending(g.dpy)) {
+            XEvent e;
+            XNextEvent(g.dpy, &e);
+            if (e.type != damage_event + XDamageNotify) continue;
+            /* The rectangles of one present arrive back to back; a gap of 3 ms starts a new frame. */
+            double at = now_s();
+            if (last_change < 0 || at - last_change > 0.003) {
+                if (last_change >= 0 && frames - 1 < cap) gaps[frames - 1] = at - last_change;
                 ++frames;
-                last_change = t;
             }
-            uint32_t* s = prev;
-            prev = cur;
-            cur = s;
+            last_change = at;
         }
+        double wake = player_next(&player) < end ? player_next(&player) : end;
+        double wait = wake - now_s();
+        if (wait > 0) {
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(fd, &readable);
+            struct timeval tv = {(time_t)wait, (suseconds_t)((wait - (double)(time_t)wait) * 1e6)};
+            select(fd + 1, &readable, NULL, NULL, &tv);
+        }
+        player_step(&player);
     }
     double cpu1 = cpu_s(pid), w1 = now_s();
+    XDamageDestroy(g.dpy, damage);
+    if (last_picture) {
+        grab(&g, cur);
+        save_ppm(last_picture, cur, g.w, g.h);
+    }
+    player_close(&player);
     size_t ngaps = frames > 1 ? (frames - 1 < cap ? frames - 1 : cap) : 0;
     double p99 = 0;
     if (ngaps) {

@@ -30,6 +30,10 @@ public:
     /// A text anchored at the transform's origin as the style says.
     virtual void drawText(const std::string& text, const TextStyle& style, const Affine& transform,
                           Color tint) = 0;
+    /// Until the matching popClip, drawing shows only inside the area (and inside every area pushed
+    /// before it); a rotated area clips to its upright bounds.
+    virtual void pushClip(const Quad& /*area*/) {}
+    virtual void popClip() {}
 };
 
 }  // namespace hexpop

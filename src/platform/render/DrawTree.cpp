@@ -13,7 +13,12 @@ void drawNode(const Node& node, const Affine& parentWorld, Color parentTint, Dra
     Color tint = parentTint * node.color();
     // A fully transparent node hides its whole subtree, so there is nothing to draw below it.
     if (tint.a <= 0) return;
-    if (auto* drawable = dynamic_cast<const DrawableNode*>(&node)) drawable->draw(context, world, tint);
+    Quad clip;
+    bool clipped = false;
+    if (auto* drawable = dynamic_cast<const DrawableNode*>(&node)) {
+        drawable->draw(context, world, tint);
+        clipped = drawable->childClip(world, clip);
+    }
 
     std::vector<const Node*> order;
     order.reserve(node.childCount());
@@ -21,8 +26,10 @@ void drawNode(const Node& node, const Affine& parentWorld, Color parentTint, Dra
         if (c->activeSelf()) order.push_back(c.get());
     std::stable_sort(order.begin(), order.end(),
                      [](const Node* x, const Node* y) { return x->drawOrder() < y->drawOrder(); });
+    if (clipped) context.pushClip(clip);
     for (const Node* c : order)
         drawNode(*c, world, tint, context);
+    if (clipped) context.popClip();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ class DrawableNode : public Node {
 public:
     using Node::Node;
     virtual void draw(DrawContext& context, const Affine& world, Color tint) const = 0;
+    /// The area the node's children are clipped to, in world units; false lets them draw anywhere.
+    virtual bool childClip(const Affine& /*world*/, Quad& /*area*/) const { return false; }
 };
 
 }  // namespace hexpop

@@ -32,9 +32,34 @@ SDL_Rect toSdl(const PixelRect& r) {
 
 class Renderer::Context : public DrawContext {
 public:
-    Context(Renderer& owner, const Camera& camera) : owner_(owner), camera_(camera) {}
+    Context(Renderer& owner, const Camera& camera, SDL_Rect frame) : owner_(owner), camera_(camera) {
+        clips_.push_back(frame);
+    }
+
+    void pushClip(const Quad& area) override {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (Vec2 corner : area.corners) {
+            Vec2 s = camera_.worldToScreen(corner);
+            x0 = std::min(x0, s.x);
+            y0 = std::min(y0, s.y);
+            x1 = std::max(x1, s.x);
+            y1 = std::max(y1, s.y);
+        }
+        SDL_Rect wanted = toSdl(PixelRect{x0, y0, x1 - x0, y1 - y0});
+        SDL_Rect inside{};
+        if (!SDL_IntersectRect(&clips_.back(), &wanted, &inside))
+            inside = {clips_.back().x, clips_.back().y, 0, 0};
+        clips_.push_back(inside);
+        applyClip();
+    }
+
+    void popClip() override {
+        if (clips_.size() > 1) clips_.pop_back();
+        applyClip();
+    }
 
     void drawArt(const std::string& key, const Quad& quad, Color tint) override {
+        if (hidden_) return;
         float ppu = camera_.pixelsPerUnit();
         float w = Vec2::distance(quad.corners[0], quad.corners[1]) * ppu;
         float h = Vec2::distance(quad.corners[0], quad.corners[3]) * ppu;
@@ -44,7 +69,7 @@ public:
 
     void fillTriangles(std::span<const Vec2> points, Color color) override {
         SDL_Color c = toSdl(color);
-        if (c.a == 0 || points.size() < 3) return;
+        if (hidden_ || c.a == 0 || points.size() < 3) return;
         vertices_.clear();
         for (Vec2 p : points)
             vertices_.push_back(vertex(p, c, {0, 0}));
@@ -55,7 +80,7 @@ public:
     void drawText(const std::string& text, const TextStyle& style, const Affine& transform,
                   Color tint) override {
         float scale = transform.scale().y * camera_.pixelsPerUnit();
-        if (scale <= 0 || style.fontSize <= 0) return;
+        if (hidden_ || scale <= 0 || style.fontSize <= 0) return;
         int px = quantizePixels(style.fontSize * scale);
         // Node units per texture pixel.
         float unit = style.fontSize / px;
@@ -121,9 +146,18 @@ private:
         if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
 
+    // SDL treats an empty clip rectangle as no clip at all, so an empty area skips the drawing instead.
+    void applyClip() {
+        const SDL_Rect& r = clips_.back();
+        hidden_ = r.w <= 0 || r.h <= 0;
+        if (!hidden_) SDL_RenderSetClipRect(owner_.sdl_, &r);
+    }
+
     Renderer& owner_;
     const Camera& camera_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Rect> clips_;  ///< the frame first, then every pushed area cut by those below it
+    bool hidden_ = false;
 };
 
 Renderer::Renderer(SDL_Renderer* sdl)
@@ -193,7 +227,7 @@ void Renderer::draw(const Node& root, const Camera& camera) {
     SDL_Rect clip = toSdl(view.letterbox().viewport());
     SDL_RenderSetClipRect(sdl_, &clip);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    Context context(*this, view);
+    Context context(*this, view, clip);
     drawTree(root, context);
     SDL_RenderSetClipRect(sdl_, nullptr);
 }

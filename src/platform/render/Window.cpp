@@ -24,6 +24,21 @@ InputEvent signal(InputType type) {
     return e;
 }
 
+NavigationKey navigationKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_PAGEUP:
+            return NavigationKey::PageUp;
+        case SDLK_PAGEDOWN:
+            return NavigationKey::PageDown;
+        case SDLK_HOME:
+            return NavigationKey::Home;
+        case SDLK_END:
+            return NavigationKey::End;
+        default:
+            return NavigationKey::None;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
@@ -54,12 +69,18 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         return nullptr;
     }
     w->fullscreen_ = options.fullscreen;
+    // Without gamepad support the game still plays with the mouse and the keyboard.
+    w->gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!w->gamepadsStarted_) log::info(std::string("no gamepads: ") + SDL_GetError());
+    w->controls_ = std::make_unique<PlayControls>();
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
     w->refreshSize();
     return w;
 }
 
 Window::~Window() {
+    controls_.reset();
+    if (gamepadsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -118,6 +139,7 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         return Vec2{x * density, y * density};
     };
     auto fromTouch = [&](float x, float y) { return Vec2{x * pixelWidth(), y * pixelHeight()}; };
+    if (controls_ && controls_->translate(event, out)) return;
     switch (event.type) {
         case SDL_QUIT:
             out.push_back(signal(InputType::Quit));
@@ -147,7 +169,22 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 out.push_back(signal(InputType::Resized));
             } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
                 out.push_back(signal(InputType::Back));
+            } else if (NavigationKey nav = navigationKey(key); nav != NavigationKey::None) {
+                InputEvent e = signal(InputType::Key);
+                e.key = nav;
+                out.push_back(e);
             }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            InputEvent e = pointerAt(InputType::Wheel, 0, fromPoints(x, y), mouseDown_);
+            float notches = event.wheel.preciseY;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            e.wheel = notches;
+            out.push_back(e);
             break;
         }
         // Touches also arrive as synthetic mouse events; those are dropped in favour of the touch.

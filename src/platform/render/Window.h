@@ -8,6 +8,7 @@
 
 #include "platform/render/InputEvent.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/PlayControls.h"
 #include "platform/render/Renderer.h"
 
 struct SDL_Window;
@@ -32,7 +33,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Every event since the last call, translated; the fullscreen keys (F11, Alt+Enter) are handled here.
+    /// Every event since the last call, translated; the fullscreen keys (F11, Alt+Enter) are handled here,
+    /// the keyboard's and gamepads' play controls by PlayControls.
     std::vector<InputEvent> pollEvents();
     /// Shows what was drawn since the last present.
     void present();
@@ -69,6 +71,8 @@ private:
     bool mouseDown_ = false;
     long long activeFinger_ = -1;  ///< the one touch followed; others are ignored until it lifts
     std::function<bool(const SDL_Event&)> rawHook_;
+    bool gamepadsStarted_ = false;
+    std::unique_ptr<PlayControls> controls_;
 };
 
 }  // namespace hexpop

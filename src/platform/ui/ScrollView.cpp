@@ -14,6 +14,7 @@ ScrollView::ScrollView(std::string name, Vec2 size)
     : UiElement(std::move(name), size), content_(createChild<UiElement>("Content")) {
     setRaycastTarget(true);
     setClipsRaycasts(true);
+    setClipsDrawing(true);
     content_->setAnchors({0, 1}, {1, 1});
     content_->setPivot({0.5f, 1});
     content_->setSizeDelta({0, 0});
@@ -25,8 +26,14 @@ float ScrollView::maxScroll() const {
 }
 
 void ScrollView::setScroll(float scroll) {
-    scroll_ = std::clamp(scroll, 0.f, maxScroll());
+    const float before = scroll_;
+    scroll_ = unrestricted_ ? scroll : std::clamp(scroll, 0.f, maxScroll());
     content_->setAnchoredPosition({content_->anchoredPosition().x, scroll_});
+    if (onScroll && scroll_ != before) onScroll(scroll_);
+}
+
+void ScrollView::stopMovement() {
+    velocity_ = 0;
 }
 
 std::vector<ScrollView::ItemMark> ScrollView::marks() const {
@@ -60,7 +67,7 @@ void ScrollView::rebuildLayout() {
 }
 
 void ScrollView::layoutChildren() {
-    if (marks() != laidOut_) rebuildLayout();
+    if (!unrestricted_ && marks() != laidOut_) rebuildLayout();
 }
 
 float ScrollView::pointerY(Vec2 position) const {
@@ -70,14 +77,15 @@ float ScrollView::pointerY(Vec2 position) const {
 void ScrollView::onBeginDrag(const PointerEvent& event) {
     dragging_ = true;
     velocity_ = 0;
-    dragStartScroll_ = previousScroll_ = scroll_;
+    dragStartScroll_ = dragTarget_ = previousTarget_ = scroll_;
     // From the press, not from where the drag was recognised: the list stays under the finger.
     dragStartPointer_ = pointerY(event.pressPosition);
 }
 
 void ScrollView::onDrag(const PointerEvent& event) {
     if (!dragging_) return;
-    setScroll(dragStartScroll_ + pointerY(event.position) - dragStartPointer_);
+    dragTarget_ = dragStartScroll_ + pointerY(event.position) - dragStartPointer_;
+    setScroll(dragTarget_);
 }
 
 void ScrollView::onEndDrag(const PointerEvent&) {
@@ -87,9 +95,10 @@ void ScrollView::onEndDrag(const PointerEvent&) {
 void ScrollView::update(float dt) {
     if (dt <= 0) return;
     if (dragging_) {
-        // The speed follows the recent frames of the drag, so a flick leaves the list gliding.
-        velocity_ = lerp(velocity_, (scroll_ - previousScroll_) / dt, std::min(1.f, dt * 10));
-        previousScroll_ = scroll_;
+        // The speed follows the recent frames of the finger, so a flick leaves the list gliding; a
+        // list held at an end by its owner glides into that end and stops there.
+        velocity_ = lerp(velocity_, (dragTarget_ - previousTarget_) / dt, std::min(1.f, dt * 10));
+        previousTarget_ = dragTarget_;
         return;
     }
     if (velocity_ == 0) return;

@@ -2,7 +2,11 @@
 // A vertical list seen through the element's rectangle. Items are the active UI children of
 // `content()`, stacked top to bottom; the stack is rebuilt whenever the items or their heights
 // change. Dragging moves the list, clamped to its ends; let go, it glides on and slows down.
-// Pointers reach the items only inside the view.
+// Pointers reach the items, and drawing shows, only inside the view.
+//
+// Unrestricted, the content moves without ends and lays out nothing: its owner places the items
+// and keeps the content where it wants from `onScroll` (an endless map recycling its pieces).
+#include <functional>
 #include <vector>
 
 #include "platform/ui/UiElement.h"
@@ -23,12 +27,22 @@ public:
     /// The fraction of the speed left after one second of gliding.
     void setDecelerationRate(float rate) { decelerationRate_ = rate; }
 
-    /// How far the list is scrolled from its top, 0 … maxScroll().
+    /// How far the list is scrolled from its top, 0 … maxScroll() (any value when unrestricted):
+    /// the content's anchored height.
     float scroll() const { return scroll_; }
     void setScroll(float scroll);
+    /// Moves the list by `delta` (a wheel notch, a page key).
+    void scrollBy(float delta) { setScroll(scroll_ + delta); }
     float maxScroll() const;
     float velocity() const { return velocity_; }
     bool isDragging() const { return dragging_; }
+    /// Ends a glide (and the current drag's pull) at once.
+    void stopMovement();
+
+    bool isUnrestricted() const { return unrestricted_; }
+    void setUnrestricted(bool on) { unrestricted_ = on; }
+    /// Runs after every change of the scroll, with the new value.
+    std::function<void(float)> onScroll;
 
     /// Restacks the items now.
     void rebuildLayout();
@@ -60,9 +74,11 @@ private:
     float scroll_ = 0;
     float velocity_ = 0;
     bool dragging_ = false;
+    bool unrestricted_ = false;
     float dragStartScroll_ = 0;
     float dragStartPointer_ = 0;
-    float previousScroll_ = 0;
+    float dragTarget_ = 0;  ///< where the finger puts the list, before any end or owner holds it
+    float previousTarget_ = 0;
     std::vector<ItemMark> laidOut_;
 };
 

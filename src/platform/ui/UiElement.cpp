@@ -51,6 +51,14 @@ UiRect UiElement::rect() const {
     return {min, min + s};
 }
 
+bool UiElement::childClip(const Affine& world, Quad& area) const {
+    if (!clipsDrawing_) return false;
+    UiRect r = rect();
+    area = Quad{{world.apply({r.min.x, r.max.y}), world.apply(r.max), world.apply({r.max.x, r.min.y}),
+                 world.apply(r.min)}};
+    return true;
+}
+
 bool UiElement::containsWorld(Vec2 world) const {
     return rect().contains(worldToLocal(world).xy());
 }

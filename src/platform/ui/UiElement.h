@@ -55,6 +55,9 @@ public:
     /// True lets pointers reach the subtree only inside this rectangle (a scroll view's viewport).
     bool clipsRaycasts() const { return clipsRaycasts_; }
     void setClipsRaycasts(bool on) { clipsRaycasts_ = on; }
+    /// True shows the subtree's drawing only inside this rectangle.
+    bool clipsDrawing() const { return clipsDrawing_; }
+    void setClipsDrawing(bool on) { clipsDrawing_ = on; }
     bool interactableSelf() const { return interactable_; }
     void setInteractable(bool on);
     /// Interactable itself and under no non-interactable element.
@@ -81,6 +84,7 @@ public:
     virtual void layoutChildren() {}
 
     void draw(DrawContext&, const Affine&, Color) const override {}
+    bool childClip(const Affine& world, Quad& area) const override;
 
 protected:
     virtual void onInteractableChanged() {}
@@ -97,6 +101,7 @@ private:
     bool raycastTarget_ = false;
     bool blocksRaycasts_ = true;
     bool clipsRaycasts_ = false;
+    bool clipsDrawing_ = false;
     bool interactable_ = true;
 };
 

@@ -280,6 +280,11 @@ bool GameUI::handleInput(const InputEvent& event) {
         case InputType::Back:
             OnBackKey();
             return true;
+        case InputType::Control:
+            // A gamepad's Start opens and closes the settings; the other controls aim and fire.
+            if (event.control != PlayControl::Settings) return false;
+            clickSetting();
+            return true;
         case InputType::PointerDown:
             gestureToHud_ = input_.feed(event);
             return gestureToHud_;

@@ -14,6 +14,7 @@
 #include "platform/render/RectNode.h"
 #include "platform/render/SpriteNode.h"
 #include "platform/render/TextNode.h"
+#include "platform/ui/ScrollView.h"
 
 namespace hexpop {
 namespace {
@@ -195,6 +196,35 @@ TEST_F(HeadlessRender, CachesRastersPerPixelSizeAndDropsUnusedOnes) {
     for (int i = 0; i < 200; ++i)
         target.drawFrame(root_, camera);
     EXPECT_EQ(target.renderer().cachedArtCount(), 1u) << "the big raster was not drawn for a while";
+}
+
+TEST_F(HeadlessRender, AScrollViewShowsItsContentOnlyInsideItself) {
+    // A 400 × 400 view in the middle; a white 700-unit square in it spills far past its edges.
+    auto* view = root_.createChild<ScrollView>("View", Vec2{400, 400});
+    view->setLocalPosition({360, 640, 0});
+    view->setUnrestricted(true);
+    auto* square = view->content().createChild<SpriteNode>("big", "white", Vec2{700, 700});
+    square->setLocalPosition({0, -200, 0});
+    HeadlessRenderer target(720, 1280);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(dir_ / "art");
+    Camera camera;
+    target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    fs::path file = dir_ / "clip.png";
+    ASSERT_TRUE(target.savePng(file));
+    Png png(file);
+    ASSERT_TRUE(png.ok());
+    expectColor(png, 360, 640, {255, 255, 255}, "inside the view");
+    expectColor(png, 165, 450, {255, 255, 255}, "just inside the top-left corner");
+    expectColor(png, 150, 640, {40, 40, 40}, "left of the view");
+    expectColor(png, 360, 860, {40, 40, 40}, "below the view");
+    // Drawing after the view is not clipped.
+    auto* after = root_.createChild<SpriteNode>("after", "white", Vec2{50, 50});
+    after->setLocalPosition({60, 60, 0});
+    target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    ASSERT_TRUE(target.savePng(file));
+    Png again(file);
+    expectColor(again, 60, 1220, {255, 255, 255}, "a sprite drawn after the view");
 }
 
 }  // namespace

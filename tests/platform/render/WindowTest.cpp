@@ -107,7 +107,10 @@ TEST_F(WindowHost, KeysAndWindowSignals) {
     EXPECT_NE(window_->isFullscreen(), before);
     feed(key(SDLK_F11));
     EXPECT_EQ(window_->isFullscreen(), before);
-    EXPECT_TRUE(feed(key(SDLK_RETURN)).empty()) << "Enter alone does nothing";
+    auto enter = feed(key(SDLK_RETURN));
+    ASSERT_EQ(enter.size(), 1u) << "Enter alone fires";
+    EXPECT_EQ(enter[0].control, PlayControl::Fire);
+    EXPECT_EQ(window_->isFullscreen(), before);
 
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
@@ -117,6 +120,29 @@ TEST_F(WindowHost, KeysAndWindowSignals) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(feed(quit).at(0).type, InputType::Quit);
+}
+
+TEST_F(WindowHost, NavigationKeysAndTheWheel) {
+    const std::pair<SDL_Keycode, NavigationKey> keys[] = {{SDLK_PAGEUP, NavigationKey::PageUp},
+                                                          {SDLK_PAGEDOWN, NavigationKey::PageDown},
+                                                          {SDLK_HOME, NavigationKey::Home},
+                                                          {SDLK_END, NavigationKey::End}};
+    for (auto [sym, nav] : keys) {
+        auto out = feed(key(sym));
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].type, InputType::Key);
+        EXPECT_EQ(out[0].key, nav);
+    }
+    EXPECT_TRUE(feed(key(SDLK_a)).empty());
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    auto out = feed(wheel);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, InputType::Wheel);
+    EXPECT_FLOAT_EQ(out[0].wheel, -2) << "a flipped wheel turns the other way";
 }
 
 }  // namespace

@@ -84,5 +84,39 @@ TEST_F(ScrollFixture, AFlickGlidesOnSlowsDownAndStopsAtTheEnd) {
     EXPECT_EQ(view->velocity(), 0);
 }
 
+TEST_F(ScrollFixture, UnrestrictedItMovesWithoutEndsAndReportsEveryMove) {
+    view->setUnrestricted(true);
+    std::vector<float> seen;
+    view->onScroll = [&](float y) { seen.push_back(y); };
+    const Vec3 rowBefore = rows[3]->localPosition();
+    ui.input.drag(kCentre, kCentre + Vec2{0, -400});
+    EXPECT_FLOAT_EQ(view->scroll(), -400);
+    view->scrollBy(5000);
+    EXPECT_FLOAT_EQ(view->scroll(), 4600);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_FLOAT_EQ(seen.back(), 4600);
+    // Its owner places the items: the stack is left as it is.
+    rows[0]->setActive(false);
+    ui.frames(1);
+    EXPECT_EQ(rows[3]->localPosition(), rowBefore);
+
+    // A stop from the callback holds: the glide of a flick ends there.
+    view->onScroll = [&](float y) {
+        if (y > 4700) {
+            view->stopMovement();
+            view->setScroll(4700);
+        }
+    };
+    ui.input.pointerDown(kCentre);
+    for (int i = 1; i <= 6; ++i) {
+        ui.input.pointerMove(kCentre + Vec2{0, 40.f * static_cast<float>(i)});
+        ui.frames(1);
+    }
+    ui.input.pointerUp(kCentre + Vec2{0, 240});
+    ui.run(1);
+    EXPECT_FLOAT_EQ(view->scroll(), 4700);
+    EXPECT_EQ(view->velocity(), 0);
+}
+
 }  // namespace
 }  // namespace hexpop

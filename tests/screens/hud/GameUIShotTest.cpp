@@ -24,10 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct HudOverLevel {
-    explicit HudOverLevel(int level) {
+    explicit HudOverLevel(int level, std::string assets = HEXPOP_SOURCE_ASSETS) {
         std::string error;
-        app = app::AppContext::create({folder.path().string(), HEXPOP_SOURCE_ASSETS}, app::AudioMode::Silent,
-                                      false, error);
+        app = app::AppContext::create({folder.path().string(), std::move(assets)}, app::AudioMode::Silent, false,
+                                      error);
         if (!app) return;
         app->ads();
         Global::Level = level;
@@ -162,7 +162,10 @@ TEST(GameUIShot, TheContinueOfferAndTheWinScreen) {
 
 // A level that cannot be played says why in its popup, and the message stays inside the frame.
 TEST(GameUIShot, ALevelThatCannotBePlayedSaysWhyInsideThePopup) {
-    HudOverLevel play(404);
+    // Every level number folds onto the shipped files, so only a game without level files has a level
+    // it cannot play.
+    testing::TempFolder noLevels;
+    HudOverLevel play(404, noLevels.path().string());
     ASSERT_TRUE(play.app);
     Engine& engine = play.app->engine();
     engine.runFor(0.6);

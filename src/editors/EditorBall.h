@@ -1,0 +1,26 @@
+#pragma once
+// One palette entry: the kind's picture with its palette decoration, its name, and a highlight while
+// it is the brush.
+#include "editors/BubbleMarks.h"
+
+namespace hexpop {
+
+class EditorBall : public Node {
+public:
+    EditorBall(const EditorBallSpec& spec, float size);
+
+    const EditorBallSpec& spec() const { return spec_; }
+    BubbleType ID() const { return spec_.ID; }
+    BubbleColor Color() const { return spec_.Color; }
+    void setSelected(bool selected) { selected_->setActive(selected); }
+    bool isSelected() const { return selected_->activeSelf(); }
+    TextNode& txtName() { return *txtName_; }
+
+private:
+    const EditorBallSpec& spec_;
+    SpriteNode* selected_;
+    BubbleMarks* avatar_;
+    TextNode* txtName_;
+};
+
+}  // namespace hexpop
