@@ -66,9 +66,9 @@ std::string SimResult::toJson() const {
         << ", \"result\": " << jsonString(result) << ", \"score\": " << score << ", \"stars\": " << stars
         << ", \"shots\": " << shots << ", \"balls_left\": " << ballsLeft
         << ", \"bubbles_start\": " << bubblesStart << ", \"bubbles_left\": " << bubblesLeft
-        << ", \"continues\": " << continues << ", \"targets_total\": " << targetsTotal
-        << ", \"targets_left\": " << targetsLeft << ", \"sim_seconds\": " << simSeconds
-        << ", \"wall_seconds\": " << wallSeconds << "}";
+        << ", \"continues\": " << continues << ", \"specials_used\": " << specialsUsed
+        << ", \"targets_total\": " << targetsTotal << ", \"targets_left\": " << targetsLeft
+        << ", \"sim_seconds\": " << simSeconds << ", \"wall_seconds\": " << wallSeconds << "}";
     return out.str();
 }
 
@@ -104,7 +104,10 @@ bool HeadlessGame::start(std::string& error) {
     engine.scenes().load(GameScene::kName);
     engine.scenes().applyPending();
     startTime_ = engine.time();
-    if (!options_.bot.empty()) bot_ = std::make_unique<Autoplayer>(makeStrategy(options_.bot, options_.seed));
+    if (!options_.bot.empty()) {
+        bot_ = std::make_unique<Autoplayer>(makeStrategy(options_.bot, options_.seed));
+        bot_->useBag = options_.useBag;
+    }
     engine.setInputHook([this] {
         if (bot_ && !finished()) bot_->update();
     });
@@ -147,6 +150,7 @@ SimResult HeadlessGame::snapshot() const {
         r.stars = game.Rate;
         r.ballsLeft = game.CurrentBallCount;
         r.bubblesStart = flow->totalBallInLevel;
+        r.specialsUsed = flow->numBallSpecUsed;
         r.targetsTotal = game.TargetBallTotalCount;
         r.targetsLeft = std::max(game.TargetBallCount, 0);
     }

@@ -34,7 +34,6 @@
 #include "bubbles/ObstacleFactory.h"
 #include "bubbles/PowerArt.h"
 #include "bubbles/PowerEffects.h"
-#include "bubbles/StandInKinds.h"
 #include "platform/ObjectPool.h"
 #include "platform/render/ParticlePresets.h"
 
@@ -167,9 +166,6 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::IceMagic:
             return Make<BubbleIceMagic>(PowerArt::IceMagic);
 
-        case BubbleType::Fairy:
-            return Make<BubbleFairy>(BubbleArt::TargetCreature);
-
         case BubbleType::Bomb:
             return Make<BulletBomb>("bullet_bomb");
         case BubbleType::Bomb3:
@@ -194,6 +190,7 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::JellyDinoSupport:
         case BubbleType::Plastic:
         case BubbleType::PlasticSupport:
+        case BubbleType::Fairy:
             return nullptr;
 
         case BubbleType::BulletStart:

@@ -42,6 +42,8 @@ void defineLayers(PhysicsLayers& layers) {
     // Balls waiting at the cannon and the falling balls must not knock each other about.
     layers.setLayerCollision(PhysicsLayers::kDefault, PhysicsLayers::kCannonBase, false);
     layers.setLayerCollision(PhysicsLayers::kDefault, PhysicsLayers::kHanging, false);
+    // The balls of one shot (a triple bomb's three) leave the muzzle together and fly through each other.
+    layers.setLayerCollision(PhysicsLayers::kCannonBase, PhysicsLayers::kCannonBase, false);
 }
 
 Node* makeWall(Node& parent, const char* name, std::string_view tag, Vec2 from, Vec2 to, int layer) {

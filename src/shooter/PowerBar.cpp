@@ -188,7 +188,8 @@ void PowerBar::showHandEffectClickBagOfMonkey(bool show) {
 }
 
 void PowerBar::updateValueSlots() {
-    if (DataController* data = DataController::Instance) bottomBar.updateValueSlots(data->Player.SpecialBullets);
+    if (DataController* data = DataController::Instance)
+        bottomBar.updateValueSlots(data->Player.SpecialBullets);
 }
 
 }  // namespace hexpop

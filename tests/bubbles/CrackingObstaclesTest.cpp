@@ -35,6 +35,10 @@ TEST_F(CrackingObstaclesTest, EachBallBesideAnIceBlockAndABrickCracksBothAndTheS
     EXPECT_EQ(Played(sfx->SfxBreakStone), 0);
 
     BaseBubble* second = FireAt14();
+    ASSERT_TRUE(engine.runUntil([&] { return ice->isKilled; }, 2.0));
+    // Ice brings no explosion template: its own shards fly as it breaks.
+    ASSERT_EQ(ice->explodeEffects.size(), 1u);
+    EXPECT_TRUE(ice->explodeEffects[0]->isAlive());
     Settle(second);
     EXPECT_TRUE(second->isKilled);
     EXPECT_EQ(At(0, 4), nullptr);

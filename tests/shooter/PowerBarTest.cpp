@@ -41,7 +41,8 @@ struct FillCase {
 class FillTest : public PowerBarTest, public ::testing::WithParamInterface<FillCase> {};
 
 INSTANTIATE_TEST_SUITE_P(NinetyAndAHundred, FillTest,
-                         ::testing::Values(FillCase{90, 30, 30}, FillCase{100, 33, 34}, FillCase{30, 10, 10}));
+                         ::testing::Values(FillCase{90, 30, 30}, FillCase{100, 33, 34},
+                                           FillCase{30, 10, 10}));
 
 TEST_P(FillTest, TheBarIsFullAfterAThirdOfTheBubblesBurst) {
     const FillCase c = GetParam();

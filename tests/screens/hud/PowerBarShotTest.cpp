@@ -72,8 +72,9 @@ TEST(PowerBarShot, TheFullBarAndTheOpenMenu) {
     r.endFrame();
 
     const char* keep = std::getenv("HEXPOP_SHOT_DIR");
-    fs::path file = keep ? fs::path(keep) / "hud-power-bar.png"
-                         : fs::temp_directory_path() / ("hexpop-power-" + std::to_string(::getpid()) + ".png");
+    fs::path file = keep
+                        ? fs::path(keep) / "hud-power-bar.png"
+                        : fs::temp_directory_path() / ("hexpop-power-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(target.savePng(file));
     if (!keep) fs::remove(file);
 
