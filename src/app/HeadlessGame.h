@@ -47,6 +47,8 @@ struct SimResult {
     int targetsLeft = 0;   ///< targets whose bird has not reached the counter yet
     double simSeconds = 0;
     double wallSeconds = 0;
+    /// A hash of everything the game told its HUD, in order: two runs of one game give the same.
+    std::string trace;
 
     std::string toJson() const;
 };

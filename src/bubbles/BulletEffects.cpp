@@ -13,9 +13,6 @@ constexpr float kSwingSeconds = 0.7f;
 constexpr float kRaisedDegrees = -63;
 constexpr float kStruckDegrees = 24;
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kBoltSeconds = 0.5f;
-// Wider than the board, so the bolt runs from wall to wall whatever the row.
-constexpr Vec2 kBoltSize{760, 90};
 
 void RecycleLater(Node& effect, RoutineHandle& handle, double seconds) {
     Scheduler* routines = BubbleScene::Routines();
@@ -50,27 +47,10 @@ void HammerSwing::PlayAnimation(const std::string&) {
     RecycleLater(*this, done_, kSwingSeconds + kFadeSeconds);
 }
 
-LightningRow::LightningRow() : Node(kTemplate) {
-    bolt = createChild<SpriteNode>("Bolt", "effect_lightning", kBoltSize);
-    bolt->setDrawOrder(20);
-}
-
-void LightningRow::onEnable() {
-    bolt->setAlpha(1);
-    bolt->setLocalScale(Vec2{1, 1});
-    if (TweenManager* tweens = BubbleScene::Tweens()) {
-        tweens->kill(*bolt);
-        tweens->scale(*bolt, Vec2{1, 0.2f}, kBoltSeconds).ease(Ease::InQuad);
-        tweens->fade(*bolt, 0, kBoltSeconds).ease(Ease::InQuad);
-    }
-    RecycleLater(*this, done_, kBoltSeconds);
-}
-
 namespace BulletEffects {
 
 void RegisterTemplates(ObjectPool& pool) {
     pool.registerTemplate(HammerSwing::kTemplate, [] { return std::make_unique<HammerSwing>(); });
-    pool.registerTemplate(LightningRow::kTemplate, [] { return std::make_unique<LightningRow>(); });
 }
 
 }  // namespace BulletEffects

@@ -67,6 +67,20 @@ TEST_P(FillTest, TheBarIsFullAfterAThirdOfTheBubblesBurst) {
     EXPECT_EQ(Played(sfx->SfxPowerUpFull), 1);
 }
 
+TEST_F(PowerBarTest, ALevelStartsEmptyWithTheBoostsChosenBeforeItInTheHiddenSlots) {
+    Global::GameBoosts = std::vector<GameBoost>{GameBoost::Hammer, GameBoost::Rainbow};
+    Start(40);
+    EXPECT_FLOAT_EQ(bar->value(), 0);
+    EXPECT_FALSE(bar->isFullPowerBallOfMonkey);
+    EXPECT_FALSE(bar->menuOpen());
+    EXPECT_TRUE(Global::GameBoosts->empty());  // applied once
+    for (const BulletSlot& slot : bar->bottomBar.slots) {
+        const bool boosted = slot.Type == BubbleType::Hammer || slot.Type == BubbleType::Rainbow;
+        EXPECT_EQ(slot.num, boosted ? 1 : 0);
+        EXPECT_EQ(slot.txtNum, boosted ? "1" : "+");
+    }
+}
+
 TEST_F(PowerBarTest, TakingTheOfferLoadsTheBallWhenItsFlightArrives) {
     Start(90);
     Burst(30);
