@@ -12,7 +12,9 @@
 #include "platform/Units.h"
 #include "platform/render/InputEvent.h"
 #include "progress/Utility.h"
+#include "screens/GameHud.h"
 #include "shooter/CannonController.h"
+#include "shooter/PowerBar.h"
 #include "shooter/TouchPad.h"
 
 namespace hexpop {
@@ -23,6 +25,11 @@ constexpr float kPadReach = 0.99f;
 
 bool GameRunning() {
     return GameController::instance && GameController::instance->isGameRunning;
+}
+
+PowerBar* Bar() {
+    GameController* flow = GameController::instance;
+    return flow && flow->gameUI ? flow->gameUI->powerBar() : nullptr;
 }
 
 /// The barrel's pivot, from which a pad point gives the aim (the cannon's first child).
@@ -203,6 +210,7 @@ void Autoplayer::Decide() {
     std::optional<BotView> view = Look();
     if (!view) return;
     view->maySwitch = !switchedThisBall_;
+    if (TakePowerBall(*view)) return;
     ++stats_.decisions;
     const Decision decision = strategy_->Decide(*view);
     if (decision.swap && view->maySwitch && view->hasNext) {
@@ -227,6 +235,25 @@ void Autoplayer::Decide() {
     Feed(InputType::PointerMove, point_, false);
     Feed(InputType::PointerDown, point_, true);
     Enter(Phase::Holding);
+}
+
+bool Autoplayer::TakePowerBall(const BotView& view) {
+    PowerBar* bar = Bar();
+    if (!bar) return false;
+    if (bar->canTakeOffer()) {
+        bar->clickPowerBallOfMonkey();
+        ++stats_.offersTaken;
+        frames_ = 0;
+        return true;
+    }
+    if (!useBag || !bar->canUseBag() || bar->lockClickBooster) return false;
+    const std::optional<BubbleType> pick = strategy_->PickFromBag(view, strategy_->Decide(view));
+    if (!pick) return false;
+    if (!bar->menuOpen()) bar->clickBagOfMonkey();
+    bar->clickMenuBall(*pick);
+    ++stats_.bagBalls;
+    frames_ = 0;
+    return true;
 }
 
 void Autoplayer::Release() {

@@ -7,7 +7,8 @@
 // One shot per armed cannon: wait until the cannon is armed and the board has settled, ask the
 // strategy, switch first if it says so (and decide again), press at the aim point, drag, lift; then
 // wait until the shot has been resolved. A refused shot is retried the next frame; no wait lasts
-// longer than `maxFramesPerWait`.
+// longer than `maxFramesPerWait`. A full power bar's offer is taken before deciding; the bag only
+// when allowed, and then only when the strategy finds its ball worth more than the colour shot.
 #include <memory>
 #include <optional>
 
@@ -21,10 +22,12 @@ class Autoplayer {
 public:
     struct Stats {
         int decisions = 0;
-        int shots = 0;     ///< shots the cannon took
-        int switches = 0;  ///< clicks on the switch control
-        int refused = 0;   ///< lifts that fired nothing
-        int stalls = 0;    ///< waits cut short by the frame cap
+        int shots = 0;        ///< shots the cannon took
+        int switches = 0;     ///< clicks on the switch control
+        int refused = 0;      ///< lifts that fired nothing
+        int stalls = 0;       ///< waits cut short by the frame cap
+        int offersTaken = 0;  ///< taps on the full power bar
+        int bagBalls = 0;     ///< balls taken from the bag
     };
 
     explicit Autoplayer(std::unique_ptr<Strategy> strategy);
@@ -53,6 +56,8 @@ public:
     float lastAngle() const { return lastAngle_; }
     const std::optional<ShotPath>& lastPrediction() const { return lastPrediction_; }
 
+    /// Whether the bot may take balls from the bag (it always takes the full power bar's offer).
+    bool useBag = false;
     int holdFrames = 2;  ///< frames between the press and the lift, so the guide line follows the aim
     int maxFramesPerWait = 1200;
 
@@ -61,6 +66,8 @@ private:
 
     void Enter(Phase phase);
     void Decide();
+    /// Taps the full power bar, or takes the strategy's pick from the bag; true when a ball is coming.
+    bool TakePowerBall(const BotView& view);
     void Release();
 
     std::unique_ptr<Strategy> strategy_;

@@ -1,5 +1,8 @@
 #include "ai/GreedyBot.h"
 
+#include "ai/BulletPredictor.h"
+#include "shooter/PowerBar.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,6 +15,8 @@ namespace {
 constexpr int kCrowdedBoard = 150;
 
 constexpr float kTie = 1e-4f;
+/// The triple bomb's side balls fly this far either side of the aim.
+constexpr float kSpread = 25;
 
 /// A ball the bot can plan with: a plain colour ball.
 bool Plannable(BubbleType type, BubbleColor color) {
@@ -68,8 +73,6 @@ Decision GreedyBot::Decide(const BotView& view) {
         if (score >= top - kTie) best.push_back({angle, swap, score});
     };
 
-    const bool nextPlannable = view.hasNext && Plannable(view.nextType, view.next);
-    const bool trySwap = view.maySwitch && nextPlannable && view.next != view.loaded;
     const int steps = static_cast<int>(std::floor(2 * view.rotationLimit / step + 1e-3f));
     std::vector<float> angles;
     for (int i = 0; i <= steps; ++i) {
@@ -78,6 +81,10 @@ Decision GreedyBot::Decide(const BotView& view) {
             view.reachable ? view.reachable(wanted) : std::optional<float>(wanted);
         if (angle) angles.push_back(*angle);
     }
+    if (BulletPredictor::IsBullet(view.loadedType)) return DecideBullet(view, angles);
+
+    const bool nextPlannable = view.hasNext && Plannable(view.nextType, view.next);
+    const bool trySwap = view.maySwitch && nextPlannable && view.next != view.loaded;
     std::vector<ShotPath> paths;
     paths.reserve(angles.size());
     for (const float angle : angles)
@@ -164,6 +171,64 @@ Decision GreedyBot::Decide(const BotView& view) {
         longestRuns[static_cast<std::size_t>(rng_.range(0, static_cast<int>(longestRuns.size())))];
     const Candidate& pick = best[run.first + run.count / 2];
     return {pick.angle, pick.swap, pick.score};
+}
+
+float GreedyBot::ScoreBullet(const BoardSnapshot& board, BubbleType type,
+                             const std::vector<ShotPath>& paths) const {
+    BulletOutcome out;
+    const BoardSnapshot after = BulletPredictor::After(board, type, paths, out);
+    if (!out.valid) return weights.invalid;
+    if (out.struck + out.dropped == 0) return weights.hang;
+    // A hammer knocks its patch loose: it all falls, and counts as dropped.
+    const bool falls = type == BubbleType::Hammer;
+    return weights.pop + (falls ? weights.dropped : weights.popped) * static_cast<float>(out.struck) +
+           weights.dropped * static_cast<float>(out.dropped) +
+           weights.target * static_cast<float>(out.targetsFreed) +
+           weights.stranded * static_cast<float>(after.Stranded()) +
+           (after.Count() == 0 ? weights.cleared : 0);
+}
+
+Decision GreedyBot::DecideBullet(const BotView& view, const std::vector<float>& angles) {
+    Decision best{0, false, -1e30f};
+    std::vector<float> ties;
+    for (const float angle : angles) {
+        std::vector<ShotPath> paths{view.predict(angle)};
+        if (view.loadedType == BubbleType::Bomb3) {
+            paths.push_back(view.predict(angle + kSpread));
+            paths.push_back(view.predict(angle - kSpread));
+        }
+        const float score = ScoreBullet(view.board, view.loadedType, paths);
+        if (score > best.score + kTie) {
+            best.score = score;
+            ties.clear();
+        }
+        if (score >= best.score - kTie) ties.push_back(angle);
+    }
+    if (ties.empty()) return {0, false, weights.invalid};
+    // The middle of the equal aims, the one a small error in the prediction spoils least.
+    best.angle = ties[ties.size() / 2];
+    return best;
+}
+
+std::optional<BubbleType> GreedyBot::PickFromBag(const BotView& view, const Decision& colourShot) {
+    if (colourShot.score >= weights.pop || BulletPredictor::IsBullet(view.loadedType)) return std::nullopt;
+    std::optional<BubbleType> pick;
+    float top = colourShot.score;
+    for (const BubbleType type : PowerBar::kMenuBalls) {
+        BotView asBullet = view;
+        asBullet.loadedType = type;
+        asBullet.loaded = BubbleColor::None;
+        if (type == BubbleType::Bomb3) {
+            // The triple bomb's narrower aim.
+            asBullet.rotationLimit = view.rotationLimit - 15;
+        }
+        const float value = Decide(asBullet).score;
+        if (value > top + kTie) {
+            top = value;
+            pick = type;
+        }
+    }
+    return pick;
 }
 
 }  // namespace hexpop

@@ -4,12 +4,15 @@
 // that results, and adds the best follow-up with the other ball over that board. Ties go to its own
 // seeded draw, so a seed replays the same game.
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "ai/Strategy.h"
 #include "platform/Random.h"
 
 namespace hexpop {
 
+/// A loaded special bullet is aimed where its pattern takes most.
 class GreedyBot : public Strategy {
 public:
     struct Weights {
@@ -37,6 +40,11 @@ public:
     /// The value of one predicted shot of `color` over `board`, and the board it leaves in `after`.
     float Score(const BoardSnapshot& board, const ShotPath& path, BubbleColor color,
                 BoardSnapshot& after) const;
+    /// The value of a special bullet of `type` ending its flight on `paths` (three for a triple bomb).
+    float ScoreBullet(const BoardSnapshot& board, BubbleType type, const std::vector<ShotPath>& paths) const;
+    /// The bag's ball worth more than the colour shot `colourShot`, if any: only when that shot
+    /// bursts nothing.
+    std::optional<BubbleType> PickFromBag(const BotView& view, const Decision& colourShot) override;
 
     Weights weights;
     float step = 0.5f;       ///< degrees between candidate aims
@@ -44,6 +52,9 @@ public:
     bool lookAhead = true;   ///< whether the next ball's best shot counts
 
 private:
+    /// The best aim of the loaded special bullet.
+    Decision DecideBullet(const BotView& view, const std::vector<float>& angles);
+
     Random rng_;
 };
 

@@ -41,6 +41,9 @@ class Strategy {
 public:
     virtual ~Strategy() = default;
     virtual Decision Decide(const BotView& view) = 0;
+    /// A ball to take from the bag before this shot, given the shot it would otherwise make; none by
+    /// default.
+    virtual std::optional<BubbleType> PickFromBag(const BotView&, const Decision&) { return std::nullopt; }
 };
 
 }  // namespace hexpop

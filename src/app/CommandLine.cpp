@@ -57,6 +57,7 @@ int runCommandLine(int argc, char** argv) {
     sim->add_option("--max-seconds", simOptions.maxSeconds, "Simulated seconds before a timeout")
         ->check(checks::PositiveUpTo(kMostSeconds));
     sim->add_flag("--ai-balance", simOptions.aiBalance, "Adaptive difficulty changes the level's shots");
+    sim->add_flag("--bag", simOptions.useBag, "The bot may take special balls from the bag");
     auto* shot = app.add_subcommand("shot", "Render a level at a moment of play to a PNG");
     ShotOptions shotOptions;
     shot->add_option("--level", shotOptions.level, "Level number")->check(CLI::PositiveNumber);

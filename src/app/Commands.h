@@ -35,6 +35,7 @@ struct SimOptions {
     std::string continueAnswer = "accept";
     double maxSeconds = 1800;
     bool aiBalance = false;  ///< adaptive difficulty on for this run
+    bool useBag = false;     ///< the bot may take balls from the bag
 };
 int runSim(const CommonOptions& common, const SimOptions& options);
 

@@ -51,6 +51,19 @@ std::string jsonString(const std::string& text) {
     return out + "\"";
 }
 
+// FNV-1a over the calls, each ended by a newline.
+std::string traceHash(const std::vector<std::string>& calls) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::string& call : calls) {
+        for (unsigned char c : call)
+            hash = (hash ^ c) * 1099511628211ull;
+        hash = (hash ^ '\n') * 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
 std::unique_ptr<Strategy> makeStrategy(const std::string& bot, std::uint64_t seed) {
     if (bot == "random") return std::make_unique<RandomBot>(seed);
     return std::make_unique<GreedyBot>(seed);
@@ -66,9 +79,10 @@ std::string SimResult::toJson() const {
         << ", \"result\": " << jsonString(result) << ", \"score\": " << score << ", \"stars\": " << stars
         << ", \"shots\": " << shots << ", \"balls_left\": " << ballsLeft
         << ", \"bubbles_start\": " << bubblesStart << ", \"bubbles_left\": " << bubblesLeft
-        << ", \"continues\": " << continues << ", \"targets_total\": " << targetsTotal
-        << ", \"targets_left\": " << targetsLeft << ", \"sim_seconds\": " << simSeconds
-        << ", \"wall_seconds\": " << wallSeconds << "}";
+        << ", \"continues\": " << continues << ", \"specials_used\": " << specialsUsed
+        << ", \"targets_total\": " << targetsTotal << ", \"targets_left\": " << targetsLeft
+        << ", \"sim_seconds\": " << simSeconds << ", \"wall_seconds\": " << wallSeconds
+        << ", \"trace\": " << jsonString(trace) << "}";
     return out.str();
 }
 
@@ -104,7 +118,10 @@ bool HeadlessGame::start(std::string& error) {
     engine.scenes().load(GameScene::kName);
     engine.scenes().applyPending();
     startTime_ = engine.time();
-    if (!options_.bot.empty()) bot_ = std::make_unique<Autoplayer>(makeStrategy(options_.bot, options_.seed));
+    if (!options_.bot.empty()) {
+        bot_ = std::make_unique<Autoplayer>(makeStrategy(options_.bot, options_.seed));
+        bot_->useBag = options_.useBag;
+    }
     engine.setInputHook([this] {
         if (bot_ && !finished()) bot_->update();
     });
@@ -147,6 +164,7 @@ SimResult HeadlessGame::snapshot() const {
         r.stars = game.Rate;
         r.ballsLeft = game.CurrentBallCount;
         r.bubblesStart = flow->totalBallInLevel;
+        r.specialsUsed = flow->numBallSpecUsed;
         r.targetsTotal = game.TargetBallTotalCount;
         r.targetsLeft = std::max(game.TargetBallCount, 0);
     }
@@ -154,6 +172,7 @@ SimResult HeadlessGame::snapshot() const {
         r.bubblesLeft = static_cast<int>(board->bubblesList.size());
     if (CannonController* cannon = CannonController::Instance) r.shots = cannon->shotIndex;
     if (offer_ && options_.acceptContinue) r.continues = offer_->timesOpened();
+    if (hud_) r.trace = traceHash(hud_->calls());
     r.result = "timeout";
     if (hud_ && !hud_->endStates.empty()) {
         const RecordingHud::EndState& end = hud_->endStates.back();

@@ -24,6 +24,7 @@ struct HeadlessGameOptions {
     std::string bot = "greedy";  ///< empty: nobody plays
     std::uint64_t seed = 1;
     bool acceptContinue = true;
+    bool useBag = false;       ///< the bot may take balls from the bag
     double maxSeconds = 1800;  ///< simulated seconds before the game counts as a timeout
     /// The HUD a player sees instead of the recording stand-in (for pictures; the level's end and
     /// the continue offer then wait for clicks, as in the window).
@@ -41,10 +42,13 @@ struct SimResult {
     int bubblesStart = 0;
     int bubblesLeft = 0;
     int continues = 0;
+    int specialsUsed = 0;  ///< special bullets fired
     int targetsTotal = 0;  ///< the level's targets
     int targetsLeft = 0;   ///< targets whose bird has not reached the counter yet
     double simSeconds = 0;
     double wallSeconds = 0;
+    /// A hash of everything the game told its HUD, in order: two runs of one game give the same.
+    std::string trace;
 
     std::string toJson() const;
 };

@@ -61,6 +61,10 @@ ImGuiHost::~ImGuiHost() {
     ImGui::DestroyContext();
 }
 
+bool ImGuiHost::active() const {
+    return dynamic_cast<EditorControls*>(engine_.scenes().current()) != nullptr;
+}
+
 void ImGuiHost::draw() {
     auto* controls = dynamic_cast<EditorControls*>(engine_.scenes().current());
     if (!controls) return;

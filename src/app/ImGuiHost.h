@@ -17,6 +17,9 @@ public:
 
     /// Draws the current scene's controls, if it has any; call after the scene is drawn.
     void draw();
+    /// Whether the current scene has controls drawn over it (the renderer cannot see those draws,
+    /// so such frames are drawn and presented whole).
+    bool active() const;
 
 private:
     Engine& engine_;

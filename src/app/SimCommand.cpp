@@ -22,6 +22,7 @@ int runSim(const CommonOptions& common, const SimOptions& options) {
     game.seed = options.seed;
     game.acceptContinue = options.continueAnswer == "accept";
     game.maxSeconds = options.maxSeconds;
+    game.useBag = options.useBag;
     HeadlessGame play(*app, game);
     if (!play.start(error)) {
         std::fprintf(stderr, "hexpop sim: %s\n", error.c_str());

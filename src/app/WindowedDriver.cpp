@@ -41,13 +41,18 @@ double processCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void printStats(const std::vector<double>& gaps, double cpuSeconds, double wallSeconds) {
+// Frames are the loop's turns; only those that changed something are presented.
+void printStats(const std::vector<double>& gaps, std::size_t presented, double cpuSeconds,
+                double wallSeconds) {
     if (gaps.empty()) return;
     std::vector<double> sorted = gaps;
     std::sort(sorted.begin(), sorted.end());
     double p99 = sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(sorted.size() * 0.99))];
-    std::fprintf(stderr, "frames %zu, %.1f fps, p99 frame gap %.1f ms, CPU %.2f ms per frame\n", gaps.size(),
-                 static_cast<double>(gaps.size()) / wallSeconds, p99 * 1000, cpuSeconds * 1000 / gaps.size());
+    std::fprintf(stderr,
+                 "frames %zu, %.1f fps, p99 frame gap %.1f ms, CPU %.2f ms per frame, %zu presented, "
+                 "CPU %.0f ms per second\n",
+                 gaps.size(), static_cast<double>(gaps.size()) / wallSeconds, p99 * 1000,
+                 cpuSeconds * 1000 / gaps.size(), presented, cpuSeconds * 1000 / wallSeconds);
 }
 
 }  // namespace
@@ -70,6 +75,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
     const double cpuBegin = processCpuSeconds();
     Uint64 last = begin;
     std::vector<double> gaps;
+    std::size_t presented = 0;
     while (running) {
         for (const InputEvent& e : window.pollEvents()) {
             switch (e.type) {
@@ -99,13 +105,20 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         last = now;
         // A game without focus stands still: no simulated time passes while it is in the background.
         if (focused) engine.advanceRealTime(elapsed);
-        if (Scene* scene = engine.scenes().current()) {
+        double runSeconds = static_cast<double>(now - begin) / frequency;
+        const bool last = options.quitAfterSeconds > 0 && runSeconds >= options.quitAfterSeconds;
+        // The picture read back must be whole, also where the target forgets its pixels; so must a
+        // picture with widgets drawn over it.
+        if ((last && !options.capturePath.empty()) || widgets.active()) window.renderer().invalidate();
+        Scene* scene = engine.scenes().current();
+        const bool shown = scene && scene->readyToShow();
+        if (shown) {
             drawSceneViews(window.renderer(), *scene, window.pixelWidth(), window.pixelHeight());
             widgets.draw();
             gaps.push_back(elapsed);
         }
-        double runSeconds = static_cast<double>(now - begin) / frequency;
-        if (options.quitAfterSeconds > 0 && runSeconds >= options.quitAfterSeconds) {
+        // The run ends on a picture that was shown.
+        if (last && shown) {
             running = false;
             std::string error;
             if (!options.capturePath.empty() && !saveFrame(window, options.capturePath, error)) {
@@ -113,7 +126,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
                 captureFailed = true;
             }
         }
-        window.present();
+        if (shown && window.present()) ++presented;
         if (!focused) {
             SDL_Delay(50);
         } else {
@@ -124,7 +137,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         }
     }
     if (options.printStats)
-        printStats(gaps, processCpuSeconds() - cpuBegin,
+        printStats(gaps, presented, processCpuSeconds() - cpuBegin,
                    static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency);
     engine.setInputHook({});
     return captureFailed ? 1 : 0;

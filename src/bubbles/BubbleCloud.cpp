@@ -25,7 +25,7 @@ bool IsTarget(const BaseBubble& bubble) {
 
 void LoseLevel() {
     GameController* flow = BubbleScene::Flow();
-    if (!flow) return;
+    if (!flow || !BubbleScene::IsPlaying()) return;
     flow->willShowSaveMe = false;
     flow->EndGame(GameState::Lose);
 }

@@ -13,12 +13,16 @@ BubbleIce::BubbleIce(std::string name) : BaseBubble(std::move(name)) {}
 void BubbleIce::SetUpData(BaseBubbleData newData, bool) {
     BaseBubble::SetUpData(std::move(newData), true);
     SetType(BubbleType::Ice);
-    willGiveScore = false;
     if (Avatar) Avatar->setColor(Color::white());
     hitCount = 0;
     hitLimit = 2;
     ObstacleRules::ShowStage(*this, hitSprites, hitCount);
     listHitTarget.clear();
+}
+
+void BubbleIce::SetType(BubbleType type) {
+    BaseBubble::SetType(type);
+    willGiveScore = false;
 }
 
 void BubbleIce::OnHit(BaseBubble* hitTarget) {

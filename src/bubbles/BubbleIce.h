@@ -14,6 +14,8 @@ public:
 
     void SetUpData(BaseBubbleData newData, bool willReplaceExplosion) override;
     void OnHit(BaseBubble* hitTarget) override;
+    /// Writes the kind; an ice block never scores.
+    void SetType(BubbleType type) override;
 
     int hitCount = 0;
     int hitLimit = 2;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bubbles/BaseBubble.h"
 #include "bubbles/BubbleScene.h"
 #include "platform/ObjectPool.h"
 #include "platform/tween/TweenManager.h"
@@ -13,9 +14,6 @@ constexpr float kSwingSeconds = 0.7f;
 constexpr float kRaisedDegrees = -63;
 constexpr float kStruckDegrees = 24;
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kBoltSeconds = 0.5f;
-// Wider than the board, so the bolt runs from wall to wall whatever the row.
-constexpr Vec2 kBoltSize{760, 90};
 
 void RecycleLater(Node& effect, RoutineHandle& handle, double seconds) {
     Scheduler* routines = BubbleScene::Routines();
@@ -50,27 +48,28 @@ void HammerSwing::PlayAnimation(const std::string&) {
     RecycleLater(*this, done_, kSwingSeconds + kFadeSeconds);
 }
 
-LightningRow::LightningRow() : Node(kTemplate) {
-    bolt = createChild<SpriteNode>("Bolt", "effect_lightning", kBoltSize);
-    bolt->setDrawOrder(20);
-}
-
-void LightningRow::onEnable() {
-    bolt->setAlpha(1);
-    bolt->setLocalScale(Vec2{1, 1});
-    if (TweenManager* tweens = BubbleScene::Tweens()) {
-        tweens->kill(*bolt);
-        tweens->scale(*bolt, Vec2{1, 0.2f}, kBoltSeconds).ease(Ease::InQuad);
-        tweens->fade(*bolt, 0, kBoltSeconds).ease(Ease::InQuad);
-    }
-    RecycleLater(*this, done_, kBoltSeconds);
-}
-
 namespace BulletEffects {
+
+void AddFlightTrail(BaseBubble& bullet, Color tint) {
+    ParticleSettings s;
+    s.loop = true;
+    s.playOnEnable = false;
+    s.worldSpace = true;
+    s.rate = 45;
+    s.lifetime = {0.25f, 0.4f};
+    s.speed = {20, 70};
+    s.spawnRadius = 12;
+    s.drag = 2;
+    s.startSize = {9, 16};
+    s.endSizeFactor = 0.2f;
+    s.startColor = tint;
+    s.endColor = tint.withAlpha(0);
+    bullet.onShotEffects = bullet.createChild<ParticleEmitterNode>("FlightTrail", s);
+    bullet.onShotEffects->setActive(false);
+}
 
 void RegisterTemplates(ObjectPool& pool) {
     pool.registerTemplate(HammerSwing::kTemplate, [] { return std::make_unique<HammerSwing>(); });
-    pool.registerTemplate(LightningRow::kTemplate, [] { return std::make_unique<LightningRow>(); });
 }
 
 }  // namespace BulletEffects

@@ -1,6 +1,6 @@
 #pragma once
-// The pooled pictures of the special bullets' strikes: the hammer's swing onto the bubble it hit and
-// the lightning bolt along a row. Each plays once and goes back to the pool when done.
+// The pooled picture of the hammer's strike: its swing onto the bubble it hit. It plays once and goes
+// back to the pool when done. (The lightning bullet's bolt is the lightning bubble's LightningEffect.)
 #include <string>
 
 #include "platform/Node.h"
@@ -25,23 +25,12 @@ private:
     RoutineHandle done_;
 };
 
-/// "LightningEffect": a bolt across the whole board at the effect's height, flickering out in 0.5 s.
-class LightningRow : public Node {
-public:
-    static constexpr const char* kTemplate = "LightningEffect";
-    LightningRow();
-
-    SpriteNode* bolt = nullptr;
-
-protected:
-    void onEnable() override;
-
-private:
-    RoutineHandle done_;
-};
+class BaseBubble;
 
 namespace BulletEffects {
 void RegisterTemplates(ObjectPool& pool);
+/// Gives a bullet its flight trail: sparks of `tint` left behind while it flies.
+void AddFlightTrail(BaseBubble& bullet, Color tint);
 }  // namespace BulletEffects
 
 }  // namespace hexpop

@@ -1,6 +1,7 @@
 #include "bubbles/CreatureTemplates.h"
 
 #include "bubbles/BubbleArt.h"
+#include "bubbles/BubbleFairy.h"
 #include "bubbles/BubbleJailDino.h"
 #include "bubbles/BubbleJellyDino.h"
 #include "bubbles/BubbleJellySupport.h"
@@ -12,6 +13,7 @@
 #include "bubbles/CreatureArt.h"
 #include "bubbles/CreatureCells.h"
 #include "bubbles/EffectCallback.h"
+#include "bubbles/FairyFly.h"
 #include "bubbles/TargetBird.h"
 #include "platform/ObjectPool.h"
 #include "platform/render/ParticlePresets.h"
@@ -90,6 +92,8 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         }
         case BubbleType::PlasticSupport:
             return Make<BubblePlasticSupport>(CreatureArt::PlasticCell);
+        case BubbleType::Fairy:
+            return Make<BubbleFairy>(CreatureArt::Fairy);
         default:
             return nullptr;
     }
@@ -97,6 +101,7 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
 
 void Register(ObjectPool& pool) {
     pool.registerTemplate(TargetBird::kTemplate, [] { return std::make_unique<TargetBird>(); });
+    pool.registerTemplate(FairyFly::kTemplate, [] { return std::make_unique<FairyFly>(); });
     // A jelly cell bursts in soft green blobs; a plastic hit knocks off white chips that fall.
     RegisterEffect(pool, CreatureCells::kCellBurst,
                    Burst(12, {120, 300}, {10, 18}, Color::rgb(150, 240, 160, 0.9f), 0));

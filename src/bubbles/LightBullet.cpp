@@ -1,9 +1,9 @@
 #include "bubbles/LightBullet.h"
 
 #include "board/BubbleMatrixControllerHelper.h"
+#include "bubbles/BubbleLightning.h"
 #include "bubbles/BubbleScene.h"
 #include "bubbles/BulletActions.h"
-#include "bubbles/BulletEffects.h"
 #include "gameplay/BubbleController.h"
 #include "platform/ObjectPool.h"
 
@@ -38,7 +38,7 @@ void LightBullet::OnTargetCollision(BaseBubble* hitTarget) {
             board->DestroyBubble3(hitTarget, true, true, false, 0, 1, nullptr);
         }
         if (pool && boltParent)
-            if (Node* bolt = pool->spawn(LightningRow::kTemplate, boltParent))
+            if (Node* bolt = pool->spawn(BubbleLightning::kEffectTemplate, boltParent))
                 bolt->setLocalPosition({0, boltY, 0});
         OnExplodeEffect();
         bullet::RaiseEffects();

@@ -1,5 +1,7 @@
 #include "bubbles/ObstacleFactory.h"
 
+#include <initializer_list>
+
 #include "bubbles/BubbleBalloon.h"
 #include "bubbles/BubbleBlackHole.h"
 #include "bubbles/BubbleBrick.h"
@@ -21,6 +23,50 @@ namespace {
 
 constexpr Vec2 kCell{60, 60};
 constexpr float kCountFontSize = 30;
+// The bursts of the kinds that bring no explosion template of their own.
+constexpr const char* kIceShards = "ice_block_shards";
+constexpr const char* kLeaves = "tree_leaves";
+
+ParticleSettings Burst(int count, FloatRange speed, FloatRange size, Color start, Color end) {
+    ParticleSettings s;
+    s.duration = 0.1f;
+    s.burst = count;
+    s.speed = speed;
+    s.startSize = size;
+    s.endSizeFactor = 0.3f;
+    s.lifetime = {0.3f, 0.5f};
+    s.drag = 1.5f;
+    s.startColor = start;
+    s.endColor = end;
+    return s;
+}
+
+void RegisterPresets() {
+    if (ParticlePresets::find(BubbleIron::kHitEffect)) return;
+    ParticlePresets::add(BubbleIron::kHitEffect, Burst(10, {160, 360}, {5, 10}, Color::rgb(230, 236, 242),
+                                                       Color::rgb(120, 130, 140).withAlpha(0)));
+    ParticleSettings shards =
+        Burst(12, {140, 320}, {7, 13}, Color::rgb(240, 252, 255), Color::rgb(124, 195, 230).withAlpha(0));
+    shards.gravity = {0, -600};
+    shards.spin = {-360, 360};
+    ParticlePresets::add(kIceShards, shards);
+    ParticleSettings leaves =
+        Burst(10, {100, 240}, {8, 12}, Color::rgb(110, 200, 70), Color::rgb(40, 110, 40).withAlpha(0));
+    leaves.gravity = {0, -300};
+    leaves.spin = {-180, 180};
+    ParticlePresets::add(kLeaves, leaves);
+}
+
+/// A burst of the bubble's own, played when it explodes.
+void BreakEffect(BaseBubble& bubble, const char* preset) {
+    RegisterPresets();
+    auto* effect = bubble.createChild<ParticleEmitterNode>("BreakEffect");
+    effect->usePreset(preset);
+    ParticleSettings settings = effect->settings();
+    settings.playOnEnable = false;
+    effect->setSettings(std::move(settings));
+    bubble.explodeEffects.push_back(effect);
+}
 
 template <typename T>
 std::unique_ptr<T> Make(const char* artKey) {
@@ -30,7 +76,7 @@ std::unique_ptr<T> Make(const char* artKey) {
 }
 
 template <typename T>
-std::unique_ptr<BaseBubble> WithStages(std::initializer_list<const char*> stages) {
+std::unique_ptr<T> WithStages(std::initializer_list<const char*> stages) {
     auto bubble = Make<T>(*stages.begin());
     bubble->hitSprites.assign(stages.begin(), stages.end());
     return bubble;
@@ -61,19 +107,7 @@ std::unique_ptr<BaseBubble> Mine() {
 
 /// The iron's hit: its picture wobbles with a glint while grey sparks fly, then it returns itself.
 std::unique_ptr<Node> MetalEffect() {
-    if (!ParticlePresets::find(BubbleIron::kHitEffect)) {
-        ParticleSettings sparks;
-        sparks.duration = 0.1f;
-        sparks.burst = 10;
-        sparks.speed = {160, 360};
-        sparks.startSize = {5, 10};
-        sparks.endSizeFactor = 0.2f;
-        sparks.lifetime = {0.3f, 0.5f};
-        sparks.drag = 1.5f;
-        sparks.startColor = Color::rgb(230, 236, 242);
-        sparks.endColor = Color::rgb(120, 130, 140).withAlpha(0);
-        ParticlePresets::add(BubbleIron::kHitEffect, sparks);
-    }
+    RegisterPresets();
     auto effect = std::make_unique<EffectCallback>(BubbleIron::kHitEffect, BubbleIron::kHitEffect,
                                                    static_cast<float>(BubbleIron::kShowAvatarDelay));
     auto* skeleton = effect->createChild<SkeletonAnimController>("Skeleton");
@@ -91,9 +125,12 @@ std::unique_ptr<Node> MetalEffect() {
 
 std::unique_ptr<BaseBubble> Create(BubbleType type) {
     switch (type) {
-        case BubbleType::Ice:
-            return WithStages<BubbleIce>(
+        case BubbleType::Ice: {
+            auto ice = WithStages<BubbleIce>(
                 {ObstacleArt::IceBlock, ObstacleArt::IceBlockCracked, ObstacleArt::IceBlockBroken});
+            BreakEffect(*ice, kIceShards);
+            return ice;
+        }
         case BubbleType::Brick:
             return WithStages<BubbleBrick>(
                 {ObstacleArt::Brick, ObstacleArt::BrickCracked, ObstacleArt::BrickBroken});
@@ -111,6 +148,7 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
         case BubbleType::Tree: {
             auto tree = Make<BubbleTree>(ObstacleArt::Tree);
             tree->hitSprites = {ObstacleArt::Tree};
+            BreakEffect(*tree, kLeaves);
             return tree;
         }
         case BubbleType::Cloud:

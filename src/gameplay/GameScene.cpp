@@ -42,6 +42,8 @@ void defineLayers(PhysicsLayers& layers) {
     // Balls waiting at the cannon and the falling balls must not knock each other about.
     layers.setLayerCollision(PhysicsLayers::kDefault, PhysicsLayers::kCannonBase, false);
     layers.setLayerCollision(PhysicsLayers::kDefault, PhysicsLayers::kHanging, false);
+    // The balls of one shot (a triple bomb's three) leave the muzzle together and fly through each other.
+    layers.setLayerCollision(PhysicsLayers::kCannonBase, PhysicsLayers::kCannonBase, false);
 }
 
 Node* makeWall(Node& parent, const char* name, std::string_view tag, Vec2 from, Vec2 to, int layer) {
@@ -127,6 +129,12 @@ std::vector<SceneView> GameScene::views() const {
     // The scene switcher's overlay, over everything, when the driver gave the scene one.
     if (const Node* overlay = findChild("UIController")) views.push_back({overlay});
     return views;
+}
+
+bool GameScene::readyToShow() const {
+    if (!flow_) return true;
+    if (flow_->levelLoadFailure) return true;
+    return flow_->hasGame() && cannon_ && cannon_->currentBall() != nullptr;
 }
 
 void GameScene::handleInput(const InputEvent& event) {

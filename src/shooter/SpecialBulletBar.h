@@ -29,7 +29,6 @@ public:
     void updateValueSlots(const std::vector<int>& specialBullets);
 
     std::array<BulletSlot, 5> slots;
-    bool shown = false;
 };
 
 }  // namespace hexpop

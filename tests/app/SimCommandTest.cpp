@@ -40,7 +40,7 @@ TEST(SimCommand, PlaysALevelToAnEndAndPrintsTheContract) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     for (const char* key :
          {"level", "file", "result", "score", "stars", "shots", "balls_left", "bubbles_start", "bubbles_left",
-          "continues", "targets_total", "targets_left", "sim_seconds", "wall_seconds"})
+          "continues", "specials_used", "targets_total", "targets_left", "sim_seconds", "wall_seconds"})
         EXPECT_NE(run.out.find(std::string("\"") + key + "\": "), std::string::npos)
             << key << " in " << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"re("result": "(win|lose)")re"))) << run.out;
@@ -50,6 +50,16 @@ TEST(SimCommand, PlaysALevelToAnEndAndPrintsTheContract) {
 TEST(SimCommand, SameSeedSameGame) {
     Outcome first = hexpop("sim --level 2 --seed 7 --bot random");
     Outcome second = hexpop("sim --level 2 --seed 7 --bot random");
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(withoutWallTime(first.out), withoutWallTime(second.out));
+}
+
+TEST(SimCommand, TheGreedyBotFiresThePowerBarsBallsAndReplaysItsSeedWithTheBag) {
+    Outcome plain = hexpop("sim --level 5 --seed 2");
+    ASSERT_EQ(plain.exitCode, 0);
+    EXPECT_TRUE(std::regex_search(plain.out, std::regex(R"re("specials_used": [1-9])re"))) << plain.out;
+    Outcome first = hexpop("sim --level 5 --seed 2 --bag");
+    Outcome second = hexpop("sim --level 5 --seed 2 --bag");
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(withoutWallTime(first.out), withoutWallTime(second.out));
 }

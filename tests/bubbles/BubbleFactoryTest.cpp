@@ -109,7 +109,7 @@ TEST_F(BubbleFactoryTest, EveryPictureOfEveryTemplateIsAShippedFile) {
         if (type != BubbleType::BulletStart && type != BubbleType::Magic)
             names.emplace_back(BubbleTypeName(type));
     }
-    for (const char* effect : {"LightningEffect", "BlastHexagon", "FireBlade"})
+    for (const char* effect : {"LightningEffect", "BlastHexagon", "FireBlade", "effect_metal"})
         names.emplace_back(effect);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

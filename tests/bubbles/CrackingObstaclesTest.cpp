@@ -1,6 +1,9 @@
 // Ice blocks, bricks and glass: obstacles that crack stage by stage and break.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "bubbles/BubbleBrick.h"
 #include "bubbles/BubbleGlass.h"
 #include "bubbles/BubbleIce.h"
@@ -35,6 +38,10 @@ TEST_F(CrackingObstaclesTest, EachBallBesideAnIceBlockAndABrickCracksBothAndTheS
     EXPECT_EQ(Played(sfx->SfxBreakStone), 0);
 
     BaseBubble* second = FireAt14();
+    ASSERT_TRUE(engine.runUntil([&] { return ice->isKilled; }, 2.0));
+    // Ice brings no explosion template: its own shards fly as it breaks.
+    ASSERT_EQ(ice->explodeEffects.size(), 1u);
+    EXPECT_TRUE(ice->explodeEffects[0]->isAlive());
     Settle(second);
     EXPECT_TRUE(second->isKilled);
     EXPECT_EQ(At(0, 4), nullptr);
@@ -77,6 +84,22 @@ TEST_F(CrackingObstaclesTest, ABallPoppingAClusterBesideABrickCracksItOnce) {
     EXPECT_EQ(At(0, 4), nullptr);
     EXPECT_EQ(At(0, 5), brick);
     EXPECT_EQ(brick->hitCount, 1);
+}
+
+TEST_F(CrackingObstaclesTest, EveryDamageStageHasItsOwnShippedPicture) {
+    Play(Row0({{0, 1, BubbleType::Ice}, {0, 2, BubbleType::Brick}, {0, 3, BubbleType::Glass}}));
+    const std::filesystem::path art = std::filesystem::path(HEXPOP_SOURCE_ASSETS) / "art";
+    auto* ice = KindAt<BubbleIce>(0, 1);
+    auto* brick = KindAt<BubbleBrick>(0, 2);
+    auto* glass = KindAt<BubbleGlass>(0, 3);
+    ASSERT_TRUE(ice && brick && glass);
+    for (const std::vector<std::string>& pictures : {ice->hitSprites, brick->hitSprites, glass->hitSprites}) {
+        // Intact, cracked, and the picture it fades out with.
+        ASSERT_EQ(pictures.size(), 3u);
+        EXPECT_EQ(std::set<std::string>(pictures.begin(), pictures.end()).size(), 3u);
+        for (const std::string& key : pictures)
+            EXPECT_TRUE(std::filesystem::exists(art / (key + ".svg"))) << key;
+    }
 }
 
 // A board hanging only from its glass bubble at (1, 5): a green pair beside it, a red pair below it

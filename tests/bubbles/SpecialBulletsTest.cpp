@@ -178,6 +178,34 @@ TEST_F(SpecialBulletsTest, ARainbowWithoutAGroupToJoinGoesAlone) {
     EXPECT_EQ(At(4, 5), nullptr);
 }
 
+struct ChainCase {
+    BubbleType bullet;
+    LevelTile power;
+    CellSet mustGo;
+};
+
+class ChainTest : public SpecialBulletsTest, public ::testing::WithParamInterface<ChainCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    IntoPowerBubbles, ChainTest,
+    ::testing::Values(ChainCase{BubbleType::Bomb, {3, 5, BubbleType::Lightning}, {{3, 0}, {3, 9}}},
+                      ChainCase{BubbleType::Dynamite, {2, 6, BubbleType::Lightning}, {{2, 0}, {2, 10}}},
+                      ChainCase{BubbleType::Shuriken, {2, 5, BubbleType::Lightning}, {{2, 0}, {2, 10}}},
+                      ChainCase{BubbleType::LightBullet, {4, 1, BubbleType::BombH}, {{3, 0}, {3, 1}}}));
+
+TEST_P(ChainTest, TheBulletSetsOffAPowerBubbleInItsPattern) {
+    const ChainCase c = GetParam();
+    std::vector<LevelTile> tiles = Block(4, {{c.power.row, c.power.column}});
+    tiles.push_back(c.power);
+    Play(tiles);
+    ASSERT_EQ(At(c.power.row, c.power.column)->GetDataType(), c.power.type);
+    FireUpAndSettle(c.bullet, 5);
+    engine.runFor(1.5);
+    for (auto [r, col] : c.mustGo)
+        EXPECT_EQ(At(r, col), nullptr) << r << "," << col;
+    EXPECT_EQ(board->_counter, 0);
+}
+
 class ThroughTheCannonTest : public SpecialBulletsTest, public ::testing::WithParamInterface<BubbleType> {
 protected:
     bool Armed() const { return cannon->canShoot && !cannon->isSwitching && cannon->isPrepareBallDone; }

@@ -41,7 +41,8 @@ struct FillCase {
 class FillTest : public PowerBarTest, public ::testing::WithParamInterface<FillCase> {};
 
 INSTANTIATE_TEST_SUITE_P(NinetyAndAHundred, FillTest,
-                         ::testing::Values(FillCase{90, 30, 30}, FillCase{100, 33, 34}, FillCase{30, 10, 10}));
+                         ::testing::Values(FillCase{90, 30, 30}, FillCase{100, 33, 34},
+                                           FillCase{30, 10, 10}));
 
 TEST_P(FillTest, TheBarIsFullAfterAThirdOfTheBubblesBurst) {
     const FillCase c = GetParam();
@@ -64,6 +65,20 @@ TEST_P(FillTest, TheBarIsFullAfterAThirdOfTheBubblesBurst) {
     Burst(5);
     EXPECT_EQ(bar->powerBallType, offered);
     EXPECT_EQ(Played(sfx->SfxPowerUpFull), 1);
+}
+
+TEST_F(PowerBarTest, ALevelStartsEmptyWithTheBoostsChosenBeforeItInTheHiddenSlots) {
+    Global::GameBoosts = std::vector<GameBoost>{GameBoost::Hammer, GameBoost::Rainbow};
+    Start(40);
+    EXPECT_FLOAT_EQ(bar->value(), 0);
+    EXPECT_FALSE(bar->isFullPowerBallOfMonkey);
+    EXPECT_FALSE(bar->menuOpen());
+    EXPECT_TRUE(Global::GameBoosts->empty());  // applied once
+    for (const BulletSlot& slot : bar->bottomBar.slots) {
+        const bool boosted = slot.Type == BubbleType::Hammer || slot.Type == BubbleType::Rainbow;
+        EXPECT_EQ(slot.num, boosted ? 1 : 0);
+        EXPECT_EQ(slot.txtNum, boosted ? "1" : "+");
+    }
 }
 
 TEST_F(PowerBarTest, TakingTheOfferLoadsTheBallWhenItsFlightArrives) {

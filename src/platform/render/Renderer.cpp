@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/Resources.h"
@@ -28,24 +30,62 @@ SDL_Rect toSdl(const PixelRect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+PixelBox toBox(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+SDL_Rect toSdl(const PixelBox& b) {
+    return {b.x, b.y, b.w, b.h};
+}
+
+// A fast 64-bit hash of a few machine words; what matters is that different draws differ.
+struct Hasher {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull;
+    void add(std::uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xff51afd7ed558ccdull;
+    }
+    void addBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            add(word);
+        }
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, bytes + i, size - i);
+        add(rest ^ size);
+    }
+};
+
 }  // namespace
+
+/// One frame's draws, and the summaries of the last frame to compare them with.
+struct Renderer::Frames {
+    struct Draw {
+        SDL_Texture* texture;  ///< null: a filled triangle list
+        std::size_t first, count;
+        bool quad, fading;
+        SDL_Rect clip;
+        PixelBox box;
+    };
+    Color background, bars;
+    SDL_Rect clip{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<Draw> draws;
+    std::vector<DrawSummary> summaries, previous;
+};
 
 class Renderer::Context : public DrawContext {
 public:
     Context(Renderer& owner, const Camera& camera, SDL_Rect frame) : owner_(owner), camera_(camera) {
         clips_.push_back(frame);
+        applyClip();
     }
 
     void pushClip(const Quad& area) override {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (Vec2 corner : area.corners) {
-            Vec2 s = camera_.worldToScreen(corner);
-            x0 = std::min(x0, s.x);
-            y0 = std::min(y0, s.y);
-            x1 = std::max(x1, s.x);
-            y1 = std::max(y1, s.y);
-        }
-        SDL_Rect wanted = toSdl(PixelRect{x0, y0, x1 - x0, y1 - y0});
+        SDL_Rect wanted = screenBounds(area);
         SDL_Rect inside{};
         if (!SDL_IntersectRect(&clips_.back(), &wanted, &inside))
             inside = {clips_.back().x, clips_.back().y, 0, 0};
@@ -64,17 +104,21 @@ public:
         float w = Vec2::distance(quad.corners[0], quad.corners[1]) * ppu;
         float h = Vec2::distance(quad.corners[0], quad.corners[3]) * ppu;
         if (w < 0.5f || h < 0.5f) return;
+        // A picture wholly outside the visible area is neither rasterized nor drawn.
+        SDL_Rect bounds = screenBounds(quad);
+        if (!SDL_HasIntersection(&bounds, &clips_.back())) return;
         if (SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_)) drawTexture(t, quad, tint);
     }
 
     void fillTriangles(std::span<const Vec2> points, Color color) override {
         SDL_Color c = toSdl(color);
         if (hidden_ || c.a == 0 || points.size() < 3) return;
-        vertices_.clear();
-        for (Vec2 p : points)
-            vertices_.push_back(vertex(p, c, {0, 0}));
-        int n = static_cast<int>(points.size() / 3 * 3);
-        SDL_RenderGeometry(owner_.sdl_, nullptr, vertices_.data(), n, nullptr, 0);
+        const std::size_t n = points.size() / 3 * 3;
+        std::vector<SDL_Vertex>& pool = owner_.frames_->vertices;
+        const std::size_t first = pool.size();
+        for (std::size_t i = 0; i < n; ++i)
+            pool.push_back(vertex(points[i], c, {0, 0}));
+        owner_.record(nullptr, first, n, false, false);
     }
 
     void drawText(const std::string& text, const TextStyle& style, const Affine& transform,
@@ -140,22 +184,34 @@ private:
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(texture, &mode);
         const bool fading = mode == SDL_BLENDMODE_NONE && c.a < 255;
-        if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(owner_.sdl_, texture, v, 4, indices, 6);
-        if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        std::vector<SDL_Vertex>& pool = owner_.frames_->vertices;
+        const std::size_t first = pool.size();
+        pool.insert(pool.end(), v, v + 4);
+        owner_.record(texture, first, 4, true, fading);
     }
 
-    // SDL treats an empty clip rectangle as no clip at all, so an empty area skips the drawing instead.
+    SDL_Rect screenBounds(const Quad& quad) const {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (Vec2 corner : quad.corners) {
+            Vec2 s = camera_.worldToScreen(corner);
+            x0 = std::min(x0, s.x);
+            y0 = std::min(y0, s.y);
+            x1 = std::max(x1, s.x);
+            y1 = std::max(y1, s.y);
+        }
+        // One pixel more on each side, so rounding never drops a picture at the edge.
+        return toSdl(PixelRect{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2});
+    }
+
+    // The draws recorded from now on show only inside the innermost area; an empty area hides them.
     void applyClip() {
         const SDL_Rect& r = clips_.back();
         hidden_ = r.w <= 0 || r.h <= 0;
-        if (!hidden_) SDL_RenderSetClipRect(owner_.sdl_, &r);
+        owner_.frames_->clip = r;
     }
 
     Renderer& owner_;
     const Camera& camera_;
-    std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Rect> clips_;  ///< the frame first, then every pushed area cut by those below it
     bool hidden_ = false;
 };
@@ -163,7 +219,10 @@ private:
 Renderer::Renderer(SDL_Renderer* sdl)
     : sdl_(sdl),
       art_(std::make_unique<ArtCache>(sdl, Resources::shared().root() / "art")),
-      text_(std::make_unique<TextCache>(sdl)) {
+      text_(std::make_unique<TextCache>(sdl)),
+      frames_(std::make_unique<Frames>()) {
+    SDL_RendererInfo info{};
+    keepsPixels_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     readOutputSize();
 }
 
@@ -200,6 +259,7 @@ void Renderer::readOutputSize() {
         // A new pixel scale: every raster is re-made at the new size when next drawn.
         art_->clearRasters();
         text_->clearImages();
+        invalid_ = true;
     }
     outputWidth_ = w;
     outputHeight_ = h;
@@ -209,35 +269,102 @@ void Renderer::beginFrame(Color background, Color bars) {
     // The assets folder may be chosen (--assets) after the window opened.
     if (!artFolderSet_) art_->setFolder(Resources::shared().root() / "art");
     readOutputSize();
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_Color b = toSdl(bars);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, b.r, b.g, b.b, b.a);
-    SDL_RenderClear(sdl_);
-    SDL_Rect frame = toSdl(Letterbox(outputWidth_, outputHeight_).viewport());
-    SDL_Color f = toSdl(background);
-    SDL_SetRenderDrawColor(sdl_, f.r, f.g, f.b, f.a);
-    SDL_RenderFillRect(sdl_, &frame);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    Frames& f = *frames_;
+    f.background = background;
+    f.bars = bars;
+    f.vertices.clear();
+    f.draws.clear();
+    f.summaries.clear();
+    // The clear is a draw of its own over the whole target: a new colour changes every pixel.
+    Hasher hash;
+    hash.addBytes(&background, sizeof background);
+    hash.addBytes(&bars, sizeof bars);
+    hash.add(static_cast<std::uint64_t>(outputWidth_) << 32 | static_cast<std::uint32_t>(outputHeight_));
+    f.summaries.push_back({hash.h, {0, 0, outputWidth_, outputHeight_}});
 }
 
 void Renderer::draw(const Node& root, const Camera& camera) {
     Camera view = camera;
     view.setScreenSize(outputWidth_, outputHeight_);
-    SDL_Rect clip = toSdl(view.letterbox().viewport());
-    SDL_RenderSetClipRect(sdl_, &clip);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    Context context(*this, view, clip);
+    Context context(*this, view, toSdl(view.letterbox().viewport()));
     drawTree(root, context);
-    SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading) {
+    Frames& f = *frames_;
+    const SDL_Vertex* v = f.vertices.data() + first;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (std::size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    PixelBox box{left, top, static_cast<int>(std::ceil(x1)) - left + 1,
+                 static_cast<int>(std::ceil(y1)) - top + 1};
+    box = intersection(box, toBox(f.clip));
+    if (box.empty()) return;
+    Hasher hash;
+    hash.add(std::bit_cast<std::uintptr_t>(texture));
+    hash.add(static_cast<std::uint64_t>(quad) << 1 | static_cast<std::uint64_t>(fading));
+    hash.addBytes(&f.clip, sizeof f.clip);
+    hash.addBytes(v, count * sizeof(SDL_Vertex));
+    f.draws.push_back({texture, first, count, quad, fading, f.clip, box});
+    f.summaries.push_back({hash.h, box});
 }
 
 void Renderer::endFrame() {
+    Frames& f = *frames_;
+    const PixelBox target{0, 0, outputWidth_, outputHeight_};
+    DirtyRegion region =
+        invalid_ ? DirtyRegion::whole(target) : DirtyRegion::between(f.previous, f.summaries, target);
+    // A target that forgets its pictures between frames is drawn whole whenever anything changed.
+    if (!keepsPixels_ && !region.unchanged() && !region.isWhole()) region = DirtyRegion::whole(target);
+    redraw(region);
+    change_ = std::move(region);
+    invalid_ = false;
+    std::swap(f.previous, f.summaries);
     ++frame_;
     if (frame_ > kCacheFrames) {
         art_->evictOlderThan(frame_ - kCacheFrames);
         text_->evictOlderThan(frame_ - kCacheFrames);
     }
+}
+
+void Renderer::redraw(const DirtyRegion& region) {
+    const Frames& f = *frames_;
+    const SDL_Color bars = toSdl(f.bars), background = toSdl(f.background);
+    const PixelBox frame = toBox(toSdl(Letterbox(outputWidth_, outputHeight_).viewport()));
+    static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    for (const PixelBox& area : region.boxes()) {
+        SDL_Rect clip = toSdl(area);
+        SDL_RenderSetClipRect(sdl_, &clip);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, bars.a);
+        SDL_RenderFillRect(sdl_, &clip);
+        if (PixelBox inside = intersection(frame, area); !inside.empty()) {
+            SDL_Rect r = toSdl(inside);
+            SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRect(sdl_, &r);
+        }
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        PixelBox lastClip{-1, -1, -1, -1};
+        for (const Frames::Draw& d : f.draws) {
+            const PixelBox within = intersection(toBox(d.clip), area);
+            if (within.empty() || intersection(d.box, area).empty()) continue;
+            if (!(within == lastClip)) {
+                SDL_Rect r = toSdl(within);
+                SDL_RenderSetClipRect(sdl_, &r);
+                lastClip = within;
+            }
+            if (d.fading) SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(sdl_, d.texture, f.vertices.data() + d.first, static_cast<int>(d.count),
+                               d.quad ? kQuadIndices : nullptr, d.quad ? 6 : 0);
+            if (d.fading) SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_NONE);
+        }
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
 }  // namespace hexpop

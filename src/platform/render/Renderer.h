@@ -1,6 +1,9 @@
 #pragma once
 // Draws node trees through an SDL_Renderer: art rasterized at the real pixel scale, text through
-// SDL2_ttf, the design frame letterboxed into the target. One frame:
+// SDL2_ttf, the design frame letterboxed into the target. A frame's draws are gathered first and
+// compared with the last frame's at its end: only the boxes of the target where something changed
+// are drawn again (on a target that keeps its pixels, such as the software renderer's), and a
+// frame that changes nothing draws nothing. One frame:
 //   renderer.beginFrame(background);
 //   renderer.draw(gameRoot, gameCamera);
 //   renderer.draw(uiRoot, uiCamera);
@@ -12,9 +15,11 @@
 
 #include "platform/Node.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/TextStyle.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace hexpop {
 
@@ -37,8 +42,14 @@ public:
     void beginFrame(Color background = Color::black(), Color bars = Color::black());
     /// Draws the active part of the tree; the camera's screen size is taken from the target.
     void draw(const Node& root, const Camera& camera);
-    /// Frees cached rasters that have not been drawn for a while.
+    /// Draws what changed since the last frame, then frees cached rasters that have not been drawn
+    /// for a while.
     void endFrame();
+    /// What the last endFrame drew again: nothing, some boxes, or the whole target.
+    const DirtyRegion& lastChange() const { return change_; }
+    /// The next frame is drawn whole: for pixels drawn by someone else, a window shown again, or a
+    /// picture read back from a target that does not keep its pixels.
+    void invalidate() { invalid_ = true; }
 
     /// The size a text would take, in the text's own units, as it would be drawn on this target.
     Vec2 measureText(const std::string& text, const TextStyle& style);
@@ -52,7 +63,10 @@ public:
 
 private:
     class Context;
+    struct Frames;
     void readOutputSize();
+    void record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading);
+    void redraw(const DirtyRegion& region);
 
     SDL_Renderer* sdl_;
     std::unique_ptr<ArtCache> art_;
@@ -60,6 +74,10 @@ private:
     bool artFolderSet_ = false;
     int outputWidth_ = 0, outputHeight_ = 0;
     std::uint64_t frame_ = 0;
+    std::unique_ptr<Frames> frames_;
+    DirtyRegion change_;
+    bool invalid_ = true;
+    bool keepsPixels_ = false;  ///< the target holds its picture between frames
 };
 
 }  // namespace hexpop

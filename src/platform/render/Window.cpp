@@ -64,6 +64,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!software) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
     if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    w->softwareSurface_ = w->sdlRenderer_ && SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0 &&
+                          (info.flags & SDL_RENDERER_SOFTWARE);
     if (!w->sdlRenderer_) {
         log::error(std::string("could not create a renderer: ") + SDL_GetError());
         return nullptr;
@@ -108,8 +111,24 @@ void Window::setFullscreen(bool fullscreen) {
     refreshSize();
 }
 
-void Window::present() {
-    SDL_RenderPresent(sdlRenderer_);
+bool Window::present() {
+    const DirtyRegion& change = renderer_->lastChange();
+    // Nothing changed: the screen keeps the picture it shows.
+    if (change.unchanged()) return false;
+    if (!softwareSurface_ || change.isWhole()) {
+        SDL_RenderPresent(sdlRenderer_);
+        return true;
+    }
+    // The software renderer draws straight into the window's surface; only the changed boxes of it
+    // go to the screen.
+    SDL_RenderFlush(sdlRenderer_);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(change.boxes().size());
+    for (const PixelBox& b : change.boxes())
+        rects.push_back({b.x, b.y, b.w, b.h});
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
+        SDL_RenderPresent(sdlRenderer_);
+    return true;
 }
 
 std::vector<InputEvent> Window::pollEvents() {
@@ -151,6 +170,10 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     out.push_back(signal(InputType::FocusGained));
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // Shown again after being covered: the whole picture goes to the screen again.
+                    renderer_->invalidate();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     refreshSize();

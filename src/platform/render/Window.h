@@ -36,8 +36,9 @@ public:
     /// Every event since the last call, translated; the fullscreen keys (F11, Alt+Enter) are handled here,
     /// the keyboard's and gamepads' play controls by PlayControls.
     std::vector<InputEvent> pollEvents();
-    /// Shows what was drawn since the last present.
-    void present();
+    /// Shows what the renderer's last frame changed: nothing when it changed nothing, only the changed
+    /// boxes on the software renderer. Returns whether anything went to the screen.
+    bool present();
 
     Renderer& renderer() { return *renderer_; }
     bool isFullscreen() const { return fullscreen_; }
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     Letterbox letterbox_;
     bool fullscreen_ = false;
+    bool softwareSurface_ = false;  ///< the software renderer, drawing into the window's surface
     bool mouseDown_ = false;
     long long activeFinger_ = -1;  ///< the one touch followed; others are ignored until it lifts
     std::function<bool(const SDL_Event&)> rawHook_;

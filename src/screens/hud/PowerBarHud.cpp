@@ -32,7 +32,8 @@ Image* place(UiElement& parent, const char* name, const char* art, Vec2 size, Ve
 
 Vec2 catmullRom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
     const float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
+    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
            0.5f;
 }
 
@@ -83,12 +84,12 @@ PowerBarHud::PowerBarHud() : UiElement("PowerBar", {0, 0}) {
     bagButton->setAnchor({0, 0});
     bagButton->setAnchoredPosition(kBag);
 
-    hands[static_cast<std::size_t>(PowerHint::Bar)] = place(*this, "HandPowerBall", "hand_pointer", {60, 60},
-                                                            kBall + Vec2{0, 58});
+    hands[static_cast<std::size_t>(PowerHint::Bar)] =
+        place(*this, "HandPowerBall", "hand_pointer", {60, 60}, kBall + Vec2{0, 58});
     hands[static_cast<std::size_t>(PowerHint::Bag)] =
         place(*this, "HandClickPowerBag", "hand_pointer", {60, 60}, kBag + Vec2{26, 52});
-    hands[static_cast<std::size_t>(PowerHint::LightningButton)] =
-        place(*this, "HandClickLightningBullet", "hand_pointer", {60, 60}, kBag + Vec2{kMenuStep * 2 + 26, 48});
+    hands[static_cast<std::size_t>(PowerHint::LightningButton)] = place(
+        *this, "HandClickLightningBullet", "hand_pointer", {60, 60}, kBag + Vec2{kMenuStep * 2 + 26, 48});
     for (std::size_t i = 0; i < hands.size(); ++i) {
         handHomes_[i] = hands[i]->localPosition();
         hands[i]->setActive(false);
@@ -133,8 +134,9 @@ void PowerBarHud::stopDecorations() {
 void PowerBarHud::spin(Image& image, float secondsPerQuarter) {
     TweenManager& tweens = Engine::current()->tweens();
     image.setLocalRotation(0);
-    decorations_.push_back(
-        tweens.localRotate(image, -90, secondsPerQuarter).ease(Ease::Linear).loops(-1, LoopType::Incremental));
+    decorations_.push_back(tweens.localRotate(image, -90, secondsPerQuarter)
+                               .ease(Ease::Linear)
+                               .loops(-1, LoopType::Incremental));
 }
 
 void PowerBarHud::setAnimLightEffect(float timeRot, float timeNoAction) {
@@ -145,19 +147,19 @@ void PowerBarHud::setAnimLightEffect(float timeRot, float timeNoAction) {
     lightEffect->setAlpha(0);
     // Wait, fade in over 1 s, hold, fade out over 1 s, again and again.
     const float cycle = timeNoAction + 1 + timeRot + 1;
-    decorations_.push_back(
-        Engine::current()
-            ->tweens()
-            .value(0.f, cycle, cycle,
-                   [this, timeNoAction, timeRot](float t) {
-                       float a = 0;
-                       if (t > timeNoAction) a = std::min(1.f, t - timeNoAction);
-                       if (t > timeNoAction + 1 + timeRot) a = std::max(0.f, 1 - (t - timeNoAction - 1 - timeRot));
-                       lightEffect->setAlpha(a * 0.8f);
-                   })
-            .target(*lightEffect)
-            .ease(Ease::Linear)
-            .loops(-1));
+    decorations_.push_back(Engine::current()
+                               ->tweens()
+                               .value(0.f, cycle, cycle,
+                                      [this, timeNoAction, timeRot](float t) {
+                                          float a = 0;
+                                          if (t > timeNoAction) a = std::min(1.f, t - timeNoAction);
+                                          if (t > timeNoAction + 1 + timeRot)
+                                              a = std::max(0.f, 1 - (t - timeNoAction - 1 - timeRot));
+                                          lightEffect->setAlpha(a * 0.8f);
+                                      })
+                               .target(*lightEffect)
+                               .ease(Ease::Linear)
+                               .loops(-1));
 }
 
 void PowerBarHud::showOffer(BubbleType offered) {
@@ -182,8 +184,7 @@ void PowerBarHud::showOffer(BubbleType offered) {
     lightFill2->setActive(true);
     lightFill2->setLocalScale(1);
     decorations_.push_back(tweens.scale(*lightFill2, 2.45f, 0.8f).loops(-1, LoopType::Yoyo));
-    decorations_.push_back(tweens
-                               .value(0.f, 1.f, 1.f, [this](float t) { lightFill2->setAlpha(1 - t); })
+    decorations_.push_back(tweens.value(0.f, 1.f, 1.f, [this](float t) { lightFill2->setAlpha(1 - t); })
                                .target(*lightFill2)
                                .loops(-1, LoopType::Yoyo));
     barButton->setRaycastTarget(true);
@@ -234,7 +235,8 @@ void PowerBarHud::hideBag() {
 }
 
 void PowerBarHud::showMenu(bool open) {
-    if (open != powerBarMonkeyField->isOpen() || powerBarMonkeyField->isTweening) powerBarMonkeyField->Toggle();
+    if (open != powerBarMonkeyField->isOpen() || powerBarMonkeyField->isTweening)
+        powerBarMonkeyField->Toggle();
 }
 
 void PowerBarHud::flyBall(BubbleType type, bool fromBag, float seconds) {
@@ -276,7 +278,9 @@ void PowerBarHud::showHint(PowerHint hint, bool show) {
     handBobs_[i].kill();
     hand->setLocalPosition(handHomes_[i]);
     if (!show || !Engine::current()) return;
-    handBobs_[i] = Engine::current()->tweens().localMove(*hand, handHomes_[i] + Vec3{0, -14, 0}, 0.45f)
+    handBobs_[i] = Engine::current()
+                       ->tweens()
+                       .localMove(*hand, handHomes_[i] + Vec3{0, -14, 0}, 0.45f)
                        .ease(Ease::InOutSine)
                        .loops(-1, LoopType::Yoyo);
 }

@@ -29,7 +29,8 @@ void PowerBarMonkey::Show() {
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const float delay = 0.01f * static_cast<float>(i);
         fan_.push_back(fadeTo(*this, *widgets[i], 1, {0.02f, delay}));
-        fan_.push_back(moveLocalTo(*this, *widgets[i], {widgetPositions[i], 0}, {0.2f, delay, Ease::OutBack}));
+        fan_.push_back(
+            moveLocalTo(*this, *widgets[i], {widgetPositions[i], 0}, {0.2f, delay, Ease::OutBack}));
     }
 }
 

@@ -47,7 +47,8 @@ float UIEnergyBar::GetFillWidth() const {
     return fill->size().x;
 }
 
-void UIEnergyBar::UpdateValue(float amount, std::function<void(float)> onUpdate, std::function<void()> onComplete) {
+void UIEnergyBar::UpdateValue(float amount, std::function<void(float)> onUpdate,
+                              std::function<void()> onComplete) {
     if (amount < 0) return;
     const float from = lastValue;
     lastValue = amount;

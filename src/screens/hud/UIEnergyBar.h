@@ -17,7 +17,8 @@ public:
     explicit UIEnergyBar(std::string name = "EnergyBar", float startValue = 1);
 
     /// Animates the fill to `amount` (values above 1 draw as 1); a negative amount is ignored.
-    void UpdateValue(float amount, std::function<void(float)> onUpdate = {}, std::function<void()> onComplete = {});
+    void UpdateValue(float amount, std::function<void(float)> onUpdate = {},
+                     std::function<void()> onComplete = {});
     float GetFillWidth() const;
     float lastValue = 0;
 

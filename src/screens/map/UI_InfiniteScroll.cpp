@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/ui/UiElement.h"
 #include "progress/DataController.h"
 #include "progress/Global.h"
 #include "progress/PersistedKeys.h"
@@ -131,7 +132,8 @@ void UI_InfiniteScroll::OnScroll(float /*position*/) {
     if (!scrollView || items.empty()) return;
     if (!_hasDisabledGridComponents) {
         _hasDisabledGridComponents = true;
-        if (items.size() > 1) _recordOffsetY = std::abs(items[1]->localPosition().y - items[0]->localPosition().y);
+        if (items.size() > 1)
+            _recordOffsetY = std::abs(items[1]->localPosition().y - items[0]->localPosition().y);
         _disableMarginY = _recordOffsetY * static_cast<float>(_itemCount) * 0.5f;
     }
     const float contentY = scrollView->scroll();
@@ -185,6 +187,8 @@ void UI_InfiniteScroll::setNodeLevelListener(IndexNode& piece) {
             node->setDrawOrder(1);
             if (characterLevel) {
                 characterLevel->setParent(node, false);
+                // Settle its anchoring in the new parent first, or the next layout pass shifts it.
+                if (auto* marker = dynamic_cast<UiElement*>(characterLevel)) marker->refreshAnchoring();
                 characterLevel->setLocalPosition({0, 0, 0});
             }
         }

@@ -229,3 +229,71 @@ TEST_F(HeadlessRender, AScrollViewShowsItsContentOnlyInsideItself) {
 
 }  // namespace
 }  // namespace hexpop
+
+namespace hexpop {
+namespace {
+
+bool samePixels(HeadlessRenderer& a, HeadlessRenderer& b, std::string& where) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            Color p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) {
+                where = std::to_string(x) + "," + std::to_string(y);
+                return false;
+            }
+        }
+    return true;
+}
+
+// A frame drawn over the last one, boxes only, must show exactly what a frame drawn whole shows:
+// the picture left behind where something moved away, faded or went, and nothing drawn twice.
+TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
+    buildScene();
+    auto* square = root_.findChild("tinted")->findChild("square");
+    auto* quarters = root_.findChild("quarters");
+    Camera camera;
+    HeadlessRenderer partial(360, 640);
+    partial.renderer().setArtFolder(dir_ / "art");
+    partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    EXPECT_TRUE(partial.renderer().lastChange().isWhole()) << "the first frame";
+    partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    EXPECT_TRUE(partial.renderer().lastChange().unchanged()) << "nothing moved";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a sprite moved",
+         [&] {
+             square->setLocalPosition({500, 300, 0});
+         }},
+        {"a sprite turned and faded",
+         [&] {
+             quarters->setLocalRotation(30);
+             quarters->setColor({1, 1, 1, 0.5f});
+         }},
+        {"a sprite went", [&] { square->setActive(false); }},
+        {"draw order swapped",
+         [&] {
+             quarters->setLocalPosition({360, 200, 0});
+             root_.findChild("band")->setDrawOrder(5);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+        EXPECT_FALSE(partial.renderer().lastChange().unchanged()) << step.what;
+        HeadlessRenderer whole(360, 640);
+        whole.renderer().setArtFolder(dir_ / "art");
+        whole.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+        std::string where;
+        EXPECT_TRUE(samePixels(partial, whole, where)) << step.what << ": differs at " << where;
+    }
+    // A new background colour is a change of every pixel.
+    partial.drawFrame(root_, camera, Color::rgb(90, 40, 40));
+    EXPECT_TRUE(partial.renderer().lastChange().isWhole());
+}
+
+}  // namespace
+}  // namespace hexpop

@@ -7,44 +7,86 @@
 #include <filesystem>
 
 #include "app/AppContext.h"
+#include "bubbles/BaseBubble.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameScene.h"
 #include "platform/TempFolder.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/InputEvent.h"
 #include "progress/Global.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/PowerBarHud.h"
 #include "screens/hud/UIEnergyBar.h"
 #include "screens/widgets/UIButtonSimple.h"
+#include "shooter/CannonController.h"
 
 namespace hexpop {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(PowerBarShot, TheFullBarAndTheOpenMenu) {
+/// Level 5 in the game scene with the player's HUD, played until the cannon is armed.
+struct PowerBarShot : ::testing::Test {
+    void SetUp() override {
+        std::string error;
+        app = app::AppContext::create({folder.path().string(), HEXPOP_SOURCE_ASSETS}, app::AudioMode::Silent,
+                                      false, error);
+        ASSERT_TRUE(app) << error;
+        Global::Level = 5;
+        Engine& engine = app->engine();
+        engine.scenes().registerScene(GameScene::kName, [this] {
+            GameSceneSetup setup;
+            setup.makeHud = [this](Node& scene) -> GameHud* {
+                hud = &GameUI::create(scene);
+                return hud;
+            };
+            return std::make_unique<GameScene>(std::move(setup));
+        });
+        engine.scenes().load(GameScene::kName);
+        engine.scenes().applyPending();
+        engine.runFor(3.5);
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(GameController::instance && GameController::instance->isGameRunning);
+    }
+    void TearDown() override {
+        if (app) app->engine().scenes().unload();
+    }
+    /// A tap of the HUD at a design point (from the bottom-left corner).
+    void Tap(Vec2 at) {
+        for (InputType type : {InputType::PointerDown, InputType::PointerUp}) {
+            InputEvent event;
+            event.type = type;
+            event.pointer = 1;
+            event.design = at;
+            event.pressed = type == InputType::PointerDown;
+            hud->handleInput(event);
+        }
+    }
+
     testing::TempFolder folder;
-    std::string error;
-    auto app = app::AppContext::create({folder.path().string(), HEXPOP_SOURCE_ASSETS}, app::AudioMode::Silent,
-                                       false, error);
-    ASSERT_TRUE(app) << error;
-    Global::Level = 5;
+    std::unique_ptr<app::AppContext> app;
     GameUI* hud = nullptr;
+};
+
+TEST_F(PowerBarShot, TapsOnTheBagAndItsMenuHandABallToTheCannon) {
     Engine& engine = app->engine();
-    engine.scenes().registerScene(GameScene::kName, [&hud] {
-        GameSceneSetup setup;
-        setup.makeHud = [&hud](Node& scene) -> GameHud* {
-            hud = &GameUI::create(scene);
-            return hud;
-        };
-        return std::make_unique<GameScene>(std::move(setup));
-    });
-    engine.scenes().load(GameScene::kName);
-    engine.scenes().applyPending();
-    engine.runFor(2.5);
-    ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(GameController::instance && GameController::instance->isGameRunning);
+    PowerBarHud& bar = *hud->powerBarHud;
+    Tap(bar.bagButton->position().xy());
+    ASSERT_TRUE(hud->powerBar()->menuOpen());
+    engine.runFor(0.5);
+    Tap(bar.menuButtons[3]->position().xy());  // the hammer
+    EXPECT_FALSE(hud->powerBar()->menuOpen());
+    engine.runFor(0.7);
+    ASSERT_NE(CannonController::Instance->currentBall(), nullptr);
+    EXPECT_EQ(CannonController::Instance->currentBall()->GetDataType(), BubbleType::Hammer);
+    // The bar itself catches no taps until it is full.
+    Tap(bar.powerBallIcon->position().xy());
+    EXPECT_EQ(GameController::instance->totalBallSpecial, 1);
+}
+
+TEST_F(PowerBarShot, TheFullBarAndTheOpenMenu) {
+    Engine& engine = app->engine();
 
     // A third of the level's bubbles burst, as the board counts them.
     BubbleController* board = BubbleController::Instance;
@@ -72,8 +114,9 @@ TEST(PowerBarShot, TheFullBarAndTheOpenMenu) {
     r.endFrame();
 
     const char* keep = std::getenv("HEXPOP_SHOT_DIR");
-    fs::path file = keep ? fs::path(keep) / "hud-power-bar.png"
-                         : fs::temp_directory_path() / ("hexpop-power-" + std::to_string(::getpid()) + ".png");
+    fs::path file = keep
+                        ? fs::path(keep) / "hud-power-bar.png"
+                        : fs::temp_directory_path() / ("hexpop-power-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(target.savePng(file));
     if (!keep) fs::remove(file);
 

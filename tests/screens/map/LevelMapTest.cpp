@@ -8,15 +8,16 @@ namespace hexpop::testing {
 namespace {
 
 TEST(LevelMapNumbering, PiecesHoldThirteenThirteenTwelveTwelveLevels) {
-    const std::pair<int, int> below[] = {{-3, 0}, {0, 0}, {1, 13}, {2, 26}, {3, 38}, {4, 50}, {5, 63}, {41, 513}};
+    const std::pair<int, int> below[] = {{-3, 0}, {0, 0},  {1, 13}, {2, 26},
+                                         {3, 38}, {4, 50}, {5, 63}, {41, 513}};
     for (auto [piece, levels] : below)
         EXPECT_EQ(UI_InfiniteScroll::LevelsBelow(piece), levels) << "piece " << piece;
     struct Case {
         int level, piece, place;
     };
-    for (Case c : {Case{1, 0, 1}, Case{13, 0, 13}, Case{14, 1, 1}, Case{26, 1, 13}, Case{27, 2, 1},
-                   Case{38, 2, 12}, Case{39, 3, 1}, Case{50, 3, 12}, Case{51, 4, 1}, Case{100, 7, 12},
-                   Case{1234, 98, 8}}) {
+    for (Case c :
+         {Case{1, 0, 1}, Case{13, 0, 13}, Case{14, 1, 1}, Case{26, 1, 13}, Case{27, 2, 1}, Case{38, 2, 12},
+          Case{39, 3, 1}, Case{50, 3, 12}, Case{51, 4, 1}, Case{100, 7, 12}, Case{1234, 98, 8}}) {
         auto [piece, place] = UI_InfiniteScroll::PieceOf(c.level);
         EXPECT_EQ(piece, c.piece) << "level " << c.level;
         EXPECT_EQ(place, c.place) << "level " << c.level;
@@ -129,6 +130,8 @@ TEST_F(MapFixture, OpensScrolledToTheCurrentLevelFarUpTheMap) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->txtLevel->text(), std::to_string(current));
         EXPECT_EQ(scroller().characterLevel->parent(), node);
+        EXPECT_LT(Vec2::distance(screenOf(*scroller().characterLevel), screenOf(*node)), 1)
+            << "the avatar stands on it";
         Vec2 at = screenOf(*node);
         EXPECT_GT(at.y, 100);
         EXPECT_LT(at.y, 1180);
@@ -188,6 +191,25 @@ TEST_F(MapFixture, TheBackKeyClosesWhatIsOpenThenAsksAndYesQuitsWithTheDataSaved
     EXPECT_TRUE(engine.scenes().quitRequested());
     EXPECT_GT(store.flushCount(), flushes);
     EXPECT_EQ(store.unflushedWrites(), 0);
+}
+
+TEST_F(MapFixture, TheSecondLaunchAsksForARatingOnceBeforeTheQuitQuestion) {
+    store.SetInt(PersistedKeys::CountOpenGames, 2);
+    open(3, 3);
+    InputEvent back;
+    back.type = InputType::Back;
+    scene().handleInput(back);
+    engine.runFor(0.5);
+    ASSERT_NE(ui().rateGamePopup, nullptr);
+    EXPECT_TRUE(ui().rateGamePopup->isOpen());
+    EXPECT_FALSE(ui().confirmPopup->isOpen());
+    EXPECT_EQ(store.GetInt(PersistedKeys::CountOpenGames), 3);
+    scene().handleInput(back);  // closes the prompt
+    engine.runFor(0.5);
+    scene().handleInput(back);
+    engine.runFor(0.5);
+    EXPECT_FALSE(ui().rateGamePopup->isOpen());
+    EXPECT_TRUE(ui().confirmPopup->isOpen()) << "asked once, then the quit question";
 }
 
 }  // namespace

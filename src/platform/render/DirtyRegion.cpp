@@ -1,0 +1,131 @@
+#include "platform/render/DirtyRegion.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace hexpop {
+namespace {
+
+// Rasterized edges blend into the pixel next to a box's border; a margin keeps them inside.
+constexpr int kMargin = 2;
+
+// Two boxes become one when the one box costs hardly more than the two: drawing a box again has a
+// cost of its own besides its pixels.
+constexpr long long kBoxCost = 2048;
+
+bool worthMerging(const PixelBox& a, const PixelBox& b) {
+    const long long both = a.area() + b.area() - intersection(a, b).area();
+    return boundingBox(a, b).area() <= both + kBoxCost;
+}
+
+}  // namespace
+
+PixelBox intersection(const PixelBox& a, const PixelBox& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelBox boundingBox(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+DirtyRegion DirtyRegion::whole(const PixelBox& target) {
+    DirtyRegion region;
+    if (!target.empty()) region.boxes_.push_back(target);
+    region.whole_ = true;
+    return region;
+}
+
+DirtyRegion DirtyRegion::between(const std::vector<DrawSummary>& previous,
+                                 const std::vector<DrawSummary>& next, const PixelBox& target) {
+    DirtyRegion region;
+    // Draws that stayed are matched by hash, as many times as they occur in both frames.
+    std::unordered_map<std::uint64_t, int> left;
+    left.reserve(previous.size());
+    for (const DrawSummary& d : previous)
+        ++left[d.hash];
+    std::vector<std::uint64_t> keptInNext;
+    keptInNext.reserve(next.size());
+    for (const DrawSummary& d : next) {
+        auto it = left.find(d.hash);
+        if (it != left.end() && it->second > 0) {
+            --it->second;
+            keptInNext.push_back(d.hash);
+        } else {
+            region.add(d.box);
+        }
+    }
+    std::unordered_map<std::uint64_t, int> keptCount;
+    for (std::uint64_t h : keptInNext)
+        ++keptCount[h];
+    std::size_t k = 0;
+    bool reordered = false;
+    for (const DrawSummary& d : previous) {
+        auto it = keptCount.find(d.hash);
+        if (it == keptCount.end() || it->second == 0) {
+            region.add(d.box);
+            continue;
+        }
+        --it->second;
+        // Draws that stayed but changed places may now cover each other the other way round.
+        if (k >= keptInNext.size() || keptInNext[k] != d.hash) reordered = true;
+        ++k;
+    }
+    if (reordered) return whole(target);
+    region.finish(target);
+    return region;
+}
+
+void DirtyRegion::add(const PixelBox& box) {
+    if (box.empty()) return;
+    boxes_.push_back({box.x - kMargin, box.y - kMargin, box.w + 2 * kMargin, box.h + 2 * kMargin});
+}
+
+void DirtyRegion::finish(const PixelBox& target) {
+    // Each box joins the boxes gathered so far, merging with any that it is worth merging with.
+    std::vector<PixelBox> merged;
+    merged.reserve(boxes_.size());
+    for (const PixelBox& added : boxes_) {
+        PixelBox box = intersection(added, target);
+        if (box.empty()) continue;
+        for (std::size_t i = 0; i < merged.size();) {
+            if (worthMerging(merged[i], box)) {
+                box = boundingBox(merged[i], box);
+                merged[i] = merged.back();
+                merged.pop_back();
+                i = 0;  // the larger box may now be worth merging with an earlier one
+            } else {
+                ++i;
+            }
+        }
+        merged.push_back(box);
+    }
+    // Past the cap, the pair whose merge wastes least becomes one, until the cap is met.
+    while (merged.size() > static_cast<std::size_t>(kMaxBoxes)) {
+        std::size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (std::size_t i = 0; i < merged.size(); ++i)
+            for (std::size_t j = i + 1; j < merged.size(); ++j) {
+                long long growth =
+                    boundingBox(merged[i], merged[j]).area() - merged[i].area() - merged[j].area();
+                if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+            }
+        merged[bi] = boundingBox(merged[bi], merged[bj]);
+        merged[bj] = merged.back();
+        merged.pop_back();
+    }
+    boxes_ = std::move(merged);
+    long long area = 0;
+    for (const PixelBox& b : boxes_)
+        area += b.area();
+    if (!boxes_.empty() && static_cast<double>(area) > kWholeShare * static_cast<double>(target.area()))
+        *this = whole(target);
+}
+
+}  // namespace hexpop
