@@ -115,11 +115,15 @@ public:
             case BubbleType::BlackHole:
                 out_.swallowed = true;
                 return true;
-            case BubbleType::JailDino:
-                return false;
-            default:
-                // Bricks, ice blocks and plastic crack; the ball is used up on them.
+            case BubbleType::Brick:
+            case BubbleType::Ice:
+            case BubbleType::Plastic:
+            case BubbleType::PlasticSupport:
+                // They crack; the ball is used up on them.
                 return true;
+            default:
+                // A caged creature lets the ball join the board; the colour kinds have rules of their own.
+                return false;
         }
     }
 
@@ -214,7 +218,9 @@ BoardSnapshot Land(const BoardSnapshot& board, GridCell cell, BubbleColor color,
         out.pops = out.popped > 0;
         return after;
     }
-    if (of(BubbleType::Mirror).empty() && !of(BubbleType::Tree).empty()) {
+    // A mirror repaints instead (the bot plays that on its own), and nothing else reacts.
+    if (!of(BubbleType::Mirror).empty()) return board.After(cell, color, out);
+    if (!of(BubbleType::Tree).empty()) {
         out = ShotOutcome{};
         out.valid = true;
         out.row = cell.row;
