@@ -1035,6 +1035,20 @@ U J j H # # # # J j #
 ]
 
 
+# Every kind on one screen, for the pictures in docs/gallery/ (tools/gallery-shots.sh). Not a shipped
+# level: --write puts it in docs/gallery/Gallery.xml.
+GALLERY = Level(0, "Gallery", "Every kind of bubble on one board.", 11, """
+# # # # # # # # # # #
+ 1 R 2 3 4 5 6 W M X
+T U H F I K S Z V A E
+ Y D m z q Q f u w s
+i # j # # # # # l # #
+ # J j # # # # L l #
+# # # # # # # # # # #
+""", legend={"1": ("ctarget", "r"), "2": ("vine", "g"), "3": ("plus", "b"), "4": ("minus", "o"),
+             "5": ("plus5", "c"), "6": ("minus5", "p")}, paint=("rbgocp", 1, 0), balls=30)
+
+
 def table_row(level):
     kinds = ", ".join(f"{v} {level.count(v)}" for v in KINDS if v != "color" and level.count(v))
     return (f"| {level.number} | {level.name} | {level.rows} | {level.columns} | {len(level.colours())} | "
@@ -1056,6 +1070,10 @@ def main(argv):
         if write:
             root.mkdir(parents=True, exist_ok=True)
             (root / f"Level{level.number}.xml").write_text(level.xml())
+    if write and not wanted:
+        gallery = root.parent.parent / "docs" / "gallery"
+        gallery.mkdir(parents=True, exist_ok=True)
+        (gallery / "Gallery.xml").write_text(GALLERY.xml())
 
 
 if __name__ == "__main__":
