@@ -132,6 +132,12 @@ std::vector<SceneView> GameScene::views() const {
     return views;
 }
 
+bool GameScene::readyToShow() const {
+    if (!flow_) return true;
+    if (flow_->levelLoadFailure) return true;
+    return flow_->hasGame() && cannon_ && cannon_->currentBall() != nullptr;
+}
+
 void GameScene::handleInput(const InputEvent& event) {
     // Nothing is pressed while the screen changes.
     if (UIController::instance && UIController::instance->isSwitching()) return;
