@@ -9,6 +9,7 @@
 #include "screens/flow/SceneNames.h"
 #include "screens/flow/UIController.h"
 #include "screens/home/OutsideLinks.h"
+#include "screens/popups/RateGamePopup.h"
 #include "screens/widgets/QuitAppPopup.h"
 #include "screens/widgets/SettingField.h"
 #include "screens/widgets/ToggleField.h"
@@ -27,7 +28,9 @@ constexpr float kSmallButtonY = 110;  // above the bottom edge
 
 UIButtonSimple* roundButton(UiElement& parent, const std::string& name, const char* icon, float size = 110) {
     auto* button = parent.createChild<UIButtonSimple>(name, "button_round", Vec2{size, size});
-    button->image().createChild<Image>("Icon", icon, Vec2{size * 0.6f, size * 0.6f})->setAnchoredPosition({0, 3});
+    button->image()
+        .createChild<Image>("Icon", icon, Vec2{size * 0.6f, size * 0.6f})
+        ->setAnchoredPosition({0, 3});
     return button;
 }
 
@@ -192,7 +195,13 @@ void HomeUI::OnMoreGamesButton() {
 
 void HomeUI::OnRateButton() {
     playUiClip(UiClip::SfxButton);
-    OpenUrl(OutsideLinks::StorePage());
+    ShowRateGame();
+}
+
+void HomeUI::ShowRateGame() {
+    auto* prompt = dynamic_cast<RateGamePopup*>(rateGamePopup);
+    if (!prompt) rateGamePopup = prompt = RateGamePopup::CreateFor(*this, RateScreen::Home);
+    prompt->ShowInPlayersLanguage();
 }
 
 void HomeUI::OnFollowFBButton() {

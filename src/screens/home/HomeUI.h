@@ -52,6 +52,8 @@ public:
     void OnGenLevelEditorClick();
     void OnMoreGamesButton();
     void OnRateButton();
+    /// The rating prompt, answered from the home screen.
+    void ShowRateGame();
     void OnFollowFBButton();
     void OnSettingButton();
     void OnMoreButton();

@@ -7,10 +7,13 @@
 #include "gameplay/GameController.h"
 #include "platform/render/NumberFormat.h"
 #include "platform/render/ParticleEmitterNode.h"
+#include "progress/DataController.h"
+#include "progress/Global.h"
 #include "progress/PlayerSettings.h"
 #include "screens/hud/PowerBarHud.h"
 #include "screens/hud/RatingBar.h"
 #include "screens/popups/DefeatPopup.h"
+#include "screens/popups/RateGamePopup.h"
 #include "screens/popups/SaveMeUI.h"
 #include "screens/popups/ShopUI.h"
 #include "screens/popups/VictoryPopup.h"
@@ -21,6 +24,7 @@
 #include "screens/widgets/WidgetLook.h"
 #include "services/HouseVideoScreen.h"
 #include "services/HouseVideoService.h"
+#include "services/RatingPrompt.h"
 #include "services/SoundController.h"
 
 namespace hexpop {
@@ -196,6 +200,7 @@ void GameUI::buildPopups() {
     saveMePopup = createChild<SaveMeUI>();
     saveMePopup->showToast = [this](const std::string& text) { showPopupToast(text); };
     shopUI = createChild<ShopUI>();
+    ratePopup = RateGamePopup::CreateFor(*this, RateScreen::Game);
     noInternetPopup = createChild<SimplePopup>("NoticePopup");
     noInternetPopup->title().setText("Oops!");
     loadFailedPopup = createChild<SimplePopup>("LoadFailedPopup");

@@ -30,6 +30,7 @@ class HouseVideoService;
 class ParticleEmitterNode;
 class PowerBar;
 class PowerBarHud;
+class RateGamePopup;
 class RatingBar;
 class ReplayPopup;
 class SaveMeUI;
@@ -66,6 +67,7 @@ public:
     SaveMeUI* saveMePopup;
     SimplePopup* noInternetPopup;
     SimplePopup* loadFailedPopup;
+    RateGamePopup* ratePopup;
     ShopUI* shopUI;
     Image* coverBlackBG;
     Image* bg = nullptr;
@@ -146,6 +148,9 @@ public:
     void ShowTutPopup5() override {}
 
     void update(float dt) override;
+
+    /// The rating prompt, answered from the game scene.
+    void ShowRatePrompt();
 
 private:
     enum class BallToken { Plus3, Minus3, Plus5, Minus5 };

@@ -1,15 +1,19 @@
 // The HUD's popups: the end of a level, the continue offer, the confirm question, short notices
 // and the message for a level that cannot be read.
+#include "platform/Engine.h"
 #include "platform/Random.h"
 #include "progress/DataController.h"
+#include "progress/Global.h"
 #include "screens/GameEndReport.h"
 #include "screens/hud/GameUI.h"
 #include "screens/popups/DefeatPopup.h"
+#include "screens/popups/RateGamePopup.h"
 #include "screens/popups/SaveMeUI.h"
 #include "screens/popups/VictoryPopup.h"
 #include "screens/widgets/ReplayPopup.h"
 #include "screens/widgets/SettingField.h"
 #include "screens/widgets/UiSound.h"
+#include "services/RatingPrompt.h"
 
 namespace hexpop {
 
@@ -25,11 +29,19 @@ void GameUI::ShowGameEndState(GameState state, int rating, int score, bool isHig
         if (rating > 0) playUiClip(UiClip::SfxVoiceVictory, Random::game().range(0, 3));
         victoryPopup->ShowUp();
         playUiClip(UiClip::SfxVictory);
+        if (DataController* data = DataController::Instance;
+            data && RatingPrompt::OfferAfterWin(data->Store(), Global::Level))
+            Engine::current()->scheduler().delay(
+                this, RatingPrompt::DelayAfterWin, [this] { ShowRatePrompt(); }, "ratePrompt");
     } else if (state == GameState::Lose) {
         defeatPopup->ShowUp();
         playUiClip(UiClip::SfxVoiceFailed, Random::game().range(0, 2));
     }
     if (flow.saveData) flow.saveData();
+}
+
+void GameUI::ShowRatePrompt() {
+    ratePopup->ShowInPlayersLanguage();
 }
 
 void GameUI::ShowSaveMe(float time, Action onSaveDone, Action onIgnore) {

@@ -1,5 +1,6 @@
 #include "screens/map/MapUIManagerUnLimitLevel.h"
 
+#include "platform/Engine.h"
 #include "platform/ui/ScrollView.h"
 #include "progress/DataController.h"
 #include "progress/PersistedKeys.h"
@@ -9,6 +10,7 @@
 #include "screens/map/LevelNode.h"
 #include "screens/map/MapPieceLayout.h"
 #include "screens/map/UI_InfiniteScroll.h"
+#include "screens/popups/RateGamePopup.h"
 #include "screens/widgets/QuitAppPopup.h"
 #include "screens/widgets/SettingField.h"
 #include "screens/widgets/UiSound.h"
@@ -34,6 +36,15 @@ MapUIManagerUnLimitLevel::MapUIManagerUnLimitLevel() : Canvas("MapUI") {
     confirmPopup->txtContent->setText("QUIT GAME?");
     confirmPopup->IsClosedOnEsc = true;
     confirmPopup->quitApplication = [] { AppQuit::Request(); };
+    auto* rate = RateGamePopup::CreateFor(*this, RateScreen::Map);
+    rateGamePopup = rate;
+    // The second launch asks once, before the first quit question or the way home.
+    showLaunchRatingPrompt = [this, rate] {
+        DataController* data = DataController::Instance;
+        if (!data || !RatingPrompt::OfferOnMap(data->Store())) return false;
+        if (!isOpen(lvInfoPopup) && !settingField->isOpen()) rate->ShowInPlayersLanguage();
+        return true;
+    };
     refreshLayout();
 }
 
@@ -58,9 +69,9 @@ void MapUIManagerUnLimitLevel::buildMap() {
     picture->setRaycastTarget(false);
 
     for (int design = 0; design < 4; ++design) {
-        auto* piece = content.createChild<IndexNode>("Piece" + std::to_string(design),
-                                                    "map_piece_" + std::to_string(design),
-                                                    Vec2{MapPieceLayout::kPieceWidth, MapPieceLayout::kPieceHeight});
+        auto* piece = content.createChild<IndexNode>(
+            "Piece" + std::to_string(design), "map_piece_" + std::to_string(design),
+            Vec2{MapPieceLayout::kPieceWidth, MapPieceLayout::kPieceHeight});
         piece->setAnchor({0.5f, 0});
         for (int k = 0; k < MapPieceLayout::kNodeCounts[design]; ++k) {
             auto* node = piece->createChild<LevelNode>("Node" + std::to_string(k));
@@ -86,7 +97,13 @@ void MapUIManagerUnLimitLevel::buildTopBar() {
 
 void MapUIManagerUnLimitLevel::Start() {
     settingField->confirmPopup = confirmPopup;
-    if (SoundController::Instance) SoundController::Instance->PlayMusic(bgm);
+    // The music starts with the next frame: its first playing synthesizes it, which would otherwise
+    // hold back the map's first picture.
+    Engine::current()->scheduler().delay(
+        this, 0, [this] {
+            if (SoundController::Instance) SoundController::Instance->PlayMusic(bgm);
+        },
+        "music");
     scroller->Start();
 }
 
@@ -144,7 +161,8 @@ void MapUIManagerUnLimitLevel::handleInput(const InputEvent& event) {
             OnBackKey();
             return;
         case InputType::Wheel:
-            if (!isOpen(lvInfoPopup) && !isOpen(confirmPopup)) scrollView->scrollBy(-event.wheel * kWheelStep);
+            if (!isOpen(lvInfoPopup) && !isOpen(confirmPopup))
+                scrollView->scrollBy(-event.wheel * kWheelStep);
             return;
         case InputType::Key:
             if (isOpen(lvInfoPopup) || isOpen(confirmPopup)) return;

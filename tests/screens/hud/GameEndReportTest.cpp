@@ -6,11 +6,13 @@
 #include "app/AppContext.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameScene.h"
+#include "platform/OpenUrl.h"
 #include "platform/TempFolder.h"
 #include "progress/Analytics.h"
 #include "progress/Global.h"
 #include "screens/RecordingHud.h"
 #include "screens/hud/GameUI.h"
+#include "screens/popups/RateGamePopup.h"
 
 namespace hexpop {
 namespace {
@@ -66,6 +68,43 @@ TEST(GameEndReport, TheWindowHudAndTheHeadlessHudSendTheSameEvents) {
     EXPECT_EQ(window[0].rfind("data_collect_ev ", 0), 0u) << "the loss screen sends the level's record";
     EXPECT_EQ(window[1], "current_level_score=4321");
     EXPECT_EQ(window, headless);
+}
+
+TEST(GameEndReport, WinningLevelTenOffersTheRatingPromptAMomentLater) {
+    testing::TempFolder folder;
+    std::string error;
+    auto app = app::AppContext::create({folder.path().string(), HEXPOP_SOURCE_ASSETS}, app::AudioMode::Silent,
+                                       false, error);
+    ASSERT_TRUE(app) << error;
+    std::vector<std::string> opened;
+    SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Engine& engine = app->engine();
+    GameUI* hud = nullptr;
+    engine.scenes().registerScene(GameScene::kName, [&] {
+        GameSceneSetup setup;
+        setup.makeHud = [&](Node& scene) -> GameHud* { return hud = &GameUI::create(scene); };
+        return std::make_unique<GameScene>(std::move(setup));
+    });
+    for (int level : {40, 10}) {
+        Global::Level = level;
+        engine.scenes().load(GameScene::kName);
+        engine.runFor(2.0);
+        hud->ShowGameEndState(GameState::Win, 3, 9000, true);
+        engine.runFor(0.6);
+        EXPECT_FALSE(hud->ratePopup->isOpen()) << level;
+        engine.runFor(0.3);
+        EXPECT_EQ(hud->ratePopup->isOpen(), level == 10) << level;
+    }
+    EXPECT_EQ(app->store().GetInt("IsDoneRating"), 1);
+    EXPECT_FALSE(hud->ratePopup->txtTitle->text().empty());
+    hud->ratePopup->btnRate->onPress.invoke();
+    EXPECT_EQ(app->store().GetInt("IsDoneRating"), 5);
+    EXPECT_EQ(opened.size(), 1u);
+    SetUrlOpener(nullptr);
+    engine.scenes().unload();
 }
 
 }  // namespace

@@ -193,5 +193,24 @@ TEST_F(MapFixture, TheBackKeyClosesWhatIsOpenThenAsksAndYesQuitsWithTheDataSaved
     EXPECT_EQ(store.unflushedWrites(), 0);
 }
 
+TEST_F(MapFixture, TheSecondLaunchAsksForARatingOnceBeforeTheQuitQuestion) {
+    store.SetInt(PersistedKeys::CountOpenGames, 2);
+    open(3, 3);
+    InputEvent back;
+    back.type = InputType::Back;
+    scene().handleInput(back);
+    engine.runFor(0.5);
+    ASSERT_NE(ui().rateGamePopup, nullptr);
+    EXPECT_TRUE(ui().rateGamePopup->isOpen());
+    EXPECT_FALSE(ui().confirmPopup->isOpen());
+    EXPECT_EQ(store.GetInt(PersistedKeys::CountOpenGames), 3);
+    scene().handleInput(back);  // closes the prompt
+    engine.runFor(0.5);
+    scene().handleInput(back);
+    engine.runFor(0.5);
+    EXPECT_FALSE(ui().rateGamePopup->isOpen());
+    EXPECT_TRUE(ui().confirmPopup->isOpen()) << "asked once, then the quit question";
+}
+
 }  // namespace
 }  // namespace hexpop::testing
