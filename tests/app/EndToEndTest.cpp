@@ -52,7 +52,7 @@ private:
     std::string name_;
 };
 
-// The game in its 450 × 800 window; positions are in the window's points.
+// The game in its window; positions are in the window's points.
 class Game {
 public:
     Game(const Display& display, const std::string& arguments) : display_(display.name()) {
@@ -66,6 +66,14 @@ public:
             _exit(127);
         }
         window_ = xdo("search --sync --onlyvisible --name HexPop | head -1");
+        // The window opens fitted to the display; taps are placed in the size it took.
+        std::string geometry = xdo("getwindowgeometry --shell " + window_);
+        auto field = [&](const std::string& name, int fallback) {
+            auto at = geometry.find(name + "=");
+            return at == std::string::npos ? fallback : std::atoi(geometry.c_str() + at + name.size() + 1);
+        };
+        width_ = field("WIDTH", width_);
+        height_ = field("HEIGHT", height_);
     }
     ~Game() {
         if (pid_ > 0 && !exited_) {
@@ -90,7 +98,7 @@ public:
     }
     /// A press and release at a design point (720 × 1280, y up).
     void tap(float x, float y) const {
-        const int wx = static_cast<int>(x * 450 / 720), wy = static_cast<int>((1280 - y) * 800 / 1280);
+        const int wx = static_cast<int>(x * width_ / 720), wy = static_cast<int>((1280 - y) * height_ / 1280);
         xdo("mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
         std::this_thread::sleep_for(150ms);
         xdo("mousedown 1");
@@ -117,6 +125,7 @@ private:
     pid_t pid_ = -1;
     bool exited_ = false;
     std::string window_;
+    int width_ = 450, height_ = 800;
 };
 
 // What the game has committed to its store: read through a connection of our own.
@@ -164,18 +173,21 @@ TEST(EndToEnd, ANewPlayerPlaysLevelOneGoesOnComesBackAndQuitsAndTheMapRemembers)
     {
         Game game(display, "--data-dir " + data.string() + " --autoplay greedy");
         ASSERT_TRUE(game.hasWindow()) << "no window appeared";
-        std::this_thread::sleep_for(1500ms);  // splash, preload, the map
+        // The preload counts the launch; the map follows (slower in a sanitizer build).
+        for (int i = 0; i < 200 && !storedInt(store, "count_open_games"); ++i)
+            std::this_thread::sleep_for(50ms);
         EXPECT_EQ(storedInt(store, "count_open_games"), 1);
+        std::this_thread::sleep_for(2000ms);
         game.tap(kNode1X, kNode1Y);
-        std::this_thread::sleep_for(1000ms);
+        std::this_thread::sleep_for(1500ms);
         game.tap(kPlayX, kPlayY);
         // The bot wins level 1 through the window's input; the win is saved when the end screen shows.
         bool won = false;
-        for (int i = 0; i < 1200 && !won; ++i) {
+        for (int i = 0; i < 2400 && !won; ++i) {
             std::this_thread::sleep_for(100ms);
             won = storedInt(store, "ratelevel1").value_or(-1) >= 1;
         }
-        ASSERT_TRUE(won) << "level 1 was not won within two minutes";
+        ASSERT_TRUE(won) << "level 1 was not won within four minutes";
         EXPECT_EQ(storedInt(store, "levelpass"), 2);
         // The balls left fly off as fireworks (up to about 6 s) before the victory screen shows; a
         // second tap, should the first come early, lands harmlessly on the next level's board.
