@@ -6,7 +6,7 @@ SAN_BUILD := build-san
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test bench build deps format clean san-build fuzz-build fuzz soak
+.PHONY: run test bench build deps format clean san-build fuzz-build fuzz soak deb
 
 deps:
 	@scripts/install-deps
@@ -48,6 +48,10 @@ fuzz: fuzz-build
 soak: build san-build
 	scripts/soak.py $(BUILD)/hexpop $(SAN_BUILD)/hexpop $(JOBS)
 	HEXPOP_KILL_TRIALS=200 $(BUILD)/hexpop_tests --gtest_filter=SqliteStore.KillsDuringSavesLeaveOneWholeFlush
+
+# A Debian package of the game in $(BUILD), with its package dependencies declared.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/hexpop_bench

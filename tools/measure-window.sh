@@ -5,6 +5,10 @@
 # game, idle and firing) for comparison.
 #
 #   tools/measure-window.sh [--peer] [--runs N] [--level N]
+#   tools/measure-window.sh --map [--runs N]
+#
+# --map measures the level map instead of a level: its first picture from launch (through the splash
+# and the preload), idle, and while the mouse wheel scrolls it up 60 notches a second.
 #
 # Needs Xvfb, gcc, libx11-dev, libxext-dev, libxdamage-dev, libxtst-dev; --peer needs the
 # frozen-bubble package.
@@ -15,9 +19,11 @@ build="${BUILD_DIR:-$root/build-perf}"
 runs=5
 level=20
 peer=0
+map=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --peer) peer=1 ;;
+        --map) map=1 ;;
         --runs) runs="$2"; shift ;;
         --level) level="$2"; shift ;;
         -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
@@ -62,6 +68,48 @@ value() { sed -n "s/^$1=//p" "$2" | head -1; }
 median() { sort -n | awk '{v[NR]=$1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
 # collect KEY FILES...: the median of KEY over the runs.
 collect() { local k="$1"; shift; for f in "$@"; do value "$k" "$f"; done | median; }
+
+if [ "$map" = 1 ]; then
+    echo "Measuring HexPop's level map, $runs runs on $display ..." >&2
+    # map_run MODE RUN: one run on the map, idle or scrolled by the wheel during the whole run.
+    map_run() {
+        local mode="$1" r="$2"
+        local out="$work/map-$mode-$r.txt" data="$work/map-data-$mode-$r" wheel=""
+        mkdir -p "$data"
+        if [ "$mode" = scrolling ]; then
+            # The window is centred on the screen; the wheel turns over its middle from 1 s on.
+            (sleep 1; xdotool mousemove 360 410; xdotool click --repeat 900 --delay 16 4) >/dev/null 2>&1 &
+            wheel=$!
+        fi
+        "$xwatch" --warm 3 --sample 5 --wait-exit 20 -- \
+            "$build/hexpop" --data-dir "$data" --quit-after 12 >"$out" 2>"$work/map-$mode-$r.err" || true
+        if [ -n "$wheel" ]; then kill "$wheel" 2>/dev/null || true; wait "$wheel" 2>/dev/null || true; fi
+        echo "$out"
+    }
+    idle=()
+    scrolling=()
+    for r in $(seq "$runs"); do
+        idle+=("$(map_run idle "$r")")
+        scrolling+=("$(map_run scrolling "$r")")
+    done
+    maprow() { printf '| %-10s | %8s | %6s | %6s | %6s | %7s | %8s |\n' "$@"; }
+    maprow "level map" "first ms" "map ms" "RSS MB" "fps" "p99 ms" "CPU ms/s"
+    maprow "----------" "--------" "------" "------" "------" "-------" "--------"
+    for mode in idle scrolling; do
+        declare -n files="$mode"
+        maprow "$mode" "$(collect first_ms "${files[@]}")" "$(collect settled_ms "${files[@]}")" \
+            "$(awk -v k="$(collect rss_kb "${files[@]}")" 'BEGIN { printf "%.1f", k / 1024 }')" \
+            "$(collect seen_fps "${files[@]}")" "$(collect seen_p99_ms "${files[@]}")" "$(collect cpu_per_s "${files[@]}")"
+    done
+    cat <<'EOF'
+
+first ms: fork to the first picture that is not blank (the splash); map ms: fork to the settled
+picture of the map, opened on the player's level; medians of the runs, 20 ms polls. fps and p99:
+frames put on the X screen in a 5 s window (DAMAGE); scrolling: the wheel turns 60 notches a second
+(160 units each) all the while, so the map moves and recycles its pieces every frame.
+EOF
+    exit 0
+fi
 
 echo "Measuring HexPop level $level, $runs runs on $display ..." >&2
 # ours MODE RUN [XWATCH-OPTIONS...]: one run of the game, idle or played from the keyboard; prints

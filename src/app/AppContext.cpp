@@ -24,6 +24,7 @@ std::unique_ptr<AppContext> AppContext::create(const CommonOptions& options, Aud
         return nullptr;
     }
     Resources::shared().setRoot(assets.path);
+    log::info("assets: " + assets.path.string());
 
     std::unique_ptr<AppContext> app(new AppContext());
     std::filesystem::path dataPath;

@@ -17,10 +17,11 @@ public:
 
     /// Draws the current scene's controls, if it has any; call after the scene is drawn.
     void draw();
-
-private:
+    /// Whether the current scene has controls drawn over it (the renderer cannot see those draws,
+    /// so such frames are drawn and presented whole).
     bool active() const;
 
+private:
     Engine& engine_;
     Window& window_;
 };

@@ -107,14 +107,18 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         if (focused) engine.advanceRealTime(elapsed);
         double runSeconds = static_cast<double>(now - begin) / frequency;
         const bool last = options.quitAfterSeconds > 0 && runSeconds >= options.quitAfterSeconds;
-        // The picture read back must be whole, also where the target forgets its pixels.
-        if (last && !options.capturePath.empty()) window.renderer().invalidate();
-        if (Scene* scene = engine.scenes().current()) {
+        // The picture read back must be whole, also where the target forgets its pixels; so must a
+        // picture with widgets drawn over it.
+        if ((last && !options.capturePath.empty()) || widgets.active()) window.renderer().invalidate();
+        Scene* scene = engine.scenes().current();
+        const bool shown = scene && scene->readyToShow();
+        if (shown) {
             drawSceneViews(window.renderer(), *scene, window.pixelWidth(), window.pixelHeight());
             widgets.draw();
             gaps.push_back(elapsed);
         }
-        if (last) {
+        // The run ends on a picture that was shown.
+        if (last && shown) {
             running = false;
             std::string error;
             if (!options.capturePath.empty() && !saveFrame(window, options.capturePath, error)) {
@@ -122,7 +126,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
                 captureFailed = true;
             }
         }
-        if (window.present()) ++presented;
+        if (shown && window.present()) ++presented;
         if (!focused) {
             SDL_Delay(50);
         } else {

@@ -86,6 +86,7 @@ void BubbleJellyDino::Kill(bool exploded, float, float, Node*, bool byChecking) 
     const SpriteNode* shown = bb7 && bb7->activeSelf() ? bb7 : bb3;
     const Vec3 birdAt = shown ? shown->position() : position();
     if (Avatar) Avatar->setActive(false);
+    CreatureCells::ReleaseCells(listCellSupport, [this](const BaseBubble& support) { return Owns(support); });
     BubbleController* board = BubbleScene::Board();
     if (!dropByChecking && board) board->CheckBubbleConnections(GetMatrixPos());
     if (const GameSfxController* sfx = BubbleScene::Sfx()) BubbleScene::PlaySfx(sfx->SfxTargetBall);

@@ -103,6 +103,7 @@ void BubblePlastic::Kill(bool exploded, float, float, Node*, bool byChecking) {
     if (Collider) Collider->setEnabled(false);
     dropByChecking = byChecking;
     if (Avatar) Avatar->setActive(false);
+    CreatureCells::ReleaseCells(listCellSupport, [this](const BaseBubble& support) { return Owns(support); });
     if (BubbleController* board = BubbleScene::Board(); board && !dropByChecking)
         board->CheckBubbleConnections(GetMatrixPos());
     if (const GameSfxController* sfx = BubbleScene::Sfx()) BubbleScene::PlaySfx(sfx->SfxTargetBall);

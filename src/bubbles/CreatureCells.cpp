@@ -76,6 +76,19 @@ void DestroyAll(BaseBubble& creature, const BubbleList& supports,
         board->CheckBubbleConnections(cell);
 }
 
+void ReleaseCells(const BubbleList& supports, const std::function<bool(const BaseBubble&)>& mine) {
+    BubbleController* board = BubbleScene::Board();
+    if (!board) return;
+    std::vector<Vec2> cells;
+    for (BaseBubble* s : supports) {
+        if (!mine(*s)) continue;
+        cells.push_back(s->GetMatrixPos());
+        board->DestroyBubble(s, false, true, true, 0, 1, nullptr);
+    }
+    for (Vec2 cell : cells)
+        board->CheckBubbleConnections(cell);
+}
+
 void ShowOnFallingBall(FallingBall& ball, const SpriteNode& picture) {
     ball.setPosition(picture.position());
     ball.ShowPicture(picture.artKey());

@@ -37,6 +37,11 @@ inline constexpr const char* kCellBurst = "effect_bubble_blank";
 void DestroyAll(BaseBubble& creature, const BubbleList& supports,
                 const std::function<bool(const BaseBubble&)>& mine);
 
+/// The cells that `mine` still owns leave with their creature (a creature destroyed cell by cell, as by a
+/// blast that reaches only part of it, takes the rest of its body along); the connections are then
+/// checked at their cells.
+void ReleaseCells(const BubbleList& supports, const std::function<bool(const BaseBubble&)>& mine);
+
 /// Shows the creature's whole picture on the falling ball that stands for it, untinted.
 void ShowOnFallingBall(FallingBall& ball, const SpriteNode& picture);
 

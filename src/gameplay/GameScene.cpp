@@ -131,6 +131,12 @@ std::vector<SceneView> GameScene::views() const {
     return views;
 }
 
+bool GameScene::readyToShow() const {
+    if (!flow_) return true;
+    if (flow_->levelLoadFailure) return true;
+    return flow_->hasGame() && cannon_ && cannon_->currentBall() != nullptr;
+}
+
 void GameScene::handleInput(const InputEvent& event) {
     // The HUD's buttons and popups come first; a gesture it does not take goes to the aiming pad.
     if (gameUI_ && gameUI_->handleInput(event)) return;

@@ -39,6 +39,9 @@ public:
     void build() override;
     std::vector<SceneView> views() const override;
     void handleInput(const InputEvent& event) override;
+    /// Ready once the board is laid out and the cannon holds its first ball, or once the level
+    /// could not be loaded (the HUD then says so).
+    bool readyToShow() const override;
 
     Node* camera() const { return camera_; }
     GameHud* hud() const { return hud_; }

@@ -67,6 +67,8 @@ Folder assetsFolder(const std::string& explicitDir, const fs::path& binaryDir) {
     if (!binaryDir.empty()) {
         candidates.push_back(binaryDir / "assets");
         candidates.push_back(binaryDir / ".." / "share" / "hexpop" / "assets");
+        // Installed as a Debian game: the binary in games/, its data in share/games/.
+        candidates.push_back(binaryDir / ".." / "share" / "games" / "hexpop" / "assets");
     }
 #ifdef HEXPOP_SOURCE_ASSETS
     candidates.emplace_back(HEXPOP_SOURCE_ASSETS);

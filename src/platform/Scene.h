@@ -29,6 +29,10 @@ public:
 
     /// Pointer, back-key and focus events from the driver, in the frame's input stage.
     virtual void handleInput(const InputEvent& /*event*/) {}
+
+    /// Whether the scene's first picture is complete; until then the window shows nothing of it,
+    /// so the player never sees a half-built screen.
+    virtual bool readyToShow() const { return true; }
 };
 
 }  // namespace hexpop

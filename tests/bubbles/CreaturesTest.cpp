@@ -130,6 +130,20 @@ TEST_F(CreaturesTest, AnAreaEffectOnOneJellyCellBurstsItAll) {
     EXPECT_EQ(BirdsOut(), 1u);
 }
 
+TEST_F(CreaturesTest, ABlastReachingPartOfACreatureTakesTheRestOfItsBodyAlong) {
+    for (auto [creature, support] : {std::pair{BubbleType::JellyDino, BubbleType::JellyDinoSupport},
+                                     std::pair{BubbleType::Plastic, BubbleType::PlasticSupport}}) {
+        SCOPED_TRACE(std::string(BubbleTypeName(creature)));
+        Play(CreatureBoard(creature, support, true));
+        // A blast of range 1 round the anchor misses the supports at (0, 3), (0, 4) and (1, 4).
+        board->DestroyNeighbors({3, 3}, 1, true, nullptr, "SparkExplosion2D", 1, nullptr);
+        EXPECT_TRUE(CellsEmpty(true));
+        for (BaseBubble* b : board->bubblesList)
+            EXPECT_NE(b->GetDataType(), support);
+        engine.runFor(8);
+    }
+}
+
 TEST_F(CreaturesTest, ADroppedJellyFallsAsItsWholeBodyAndStillSendsABird) {
     Play(CreatureBoard(BubbleType::JellyDino, BubbleType::JellyDinoSupport, false));
     auto* jelly = KindAt<BubbleJellyDino>(2, 3);

@@ -25,6 +25,13 @@ std::vector<LevelTile> Row0(BubbleColor color, std::vector<LevelTile> special = 
     return tiles;
 }
 
+/// A counter icon that keeps running away faster than a bird can fly.
+class RunawayIcon : public Node {
+public:
+    RunawayIcon() : Node("Runaway") {}
+    void update(float dt) override { setLocalPosition(localPosition() + Vec3{1000 * dt, 0, 0}); }
+};
+
 class TargetsTest : public BubbleSceneFixture {
 protected:
     std::size_t BirdsOut() { return pools->pool().spawnedCount(TargetBird::kTemplate); }
@@ -65,6 +72,20 @@ TEST_F(TargetsTest, ABallPassingThroughATargetFreesItAndTheLevelIsWonOnlyWhenIts
     EXPECT_FALSE(flow->isGameRunning);
     ASSERT_TRUE(engine.runUntil([&] { return Won(); }, 10.0));
     EXPECT_EQ(board->_counter, 0);
+}
+
+TEST_F(TargetsTest, ABirdThatCannotReachTheCounterEndsItsFlightAfterSixSeconds) {
+    Play(Row0(BubbleColor::Red, {{1, 5, BubbleType::Target}}));
+    auto* icon = hud->createChild<RunawayIcon>();
+    auto* bird = pools->pool().spawn<TargetBird>(TargetBird::kTemplate, hud);
+    ASSERT_NE(bird, nullptr);
+    const double start = engine.time();
+    double flight = -1;
+    bird->flyTo(icon, [&] { flight = engine.time() - start; });
+    ASSERT_TRUE(engine.runUntil([&] { return flight >= 0; }, 8.0));
+    // A wait of 0.1 to 0.4 s, 6 s of flight, then 0.25 s shrinking.
+    EXPECT_GT(flight, 6.3);
+    EXPECT_LT(flight, 6.7);
 }
 
 TEST_F(TargetsTest, ABallThatMerelyLandsNextToATargetLeavesIt) {

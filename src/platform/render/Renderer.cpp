@@ -85,15 +85,7 @@ public:
     }
 
     void pushClip(const Quad& area) override {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (Vec2 corner : area.corners) {
-            Vec2 s = camera_.worldToScreen(corner);
-            x0 = std::min(x0, s.x);
-            y0 = std::min(y0, s.y);
-            x1 = std::max(x1, s.x);
-            y1 = std::max(y1, s.y);
-        }
-        SDL_Rect wanted = toSdl(PixelRect{x0, y0, x1 - x0, y1 - y0});
+        SDL_Rect wanted = screenBounds(area);
         SDL_Rect inside{};
         if (!SDL_IntersectRect(&clips_.back(), &wanted, &inside))
             inside = {clips_.back().x, clips_.back().y, 0, 0};
@@ -112,6 +104,9 @@ public:
         float w = Vec2::distance(quad.corners[0], quad.corners[1]) * ppu;
         float h = Vec2::distance(quad.corners[0], quad.corners[3]) * ppu;
         if (w < 0.5f || h < 0.5f) return;
+        // A picture wholly outside the visible area is neither rasterized nor drawn.
+        SDL_Rect bounds = screenBounds(quad);
+        if (!SDL_HasIntersection(&bounds, &clips_.back())) return;
         if (SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_)) drawTexture(t, quad, tint);
     }
 
@@ -193,6 +188,19 @@ private:
         const std::size_t first = pool.size();
         pool.insert(pool.end(), v, v + 4);
         owner_.record(texture, first, 4, true, fading);
+    }
+
+    SDL_Rect screenBounds(const Quad& quad) const {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (Vec2 corner : quad.corners) {
+            Vec2 s = camera_.worldToScreen(corner);
+            x0 = std::min(x0, s.x);
+            y0 = std::min(y0, s.y);
+            x1 = std::max(x1, s.x);
+            y1 = std::max(y1, s.y);
+        }
+        // One pixel more on each side, so rounding never drops a picture at the edge.
+        return toSdl(PixelRect{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2});
     }
 
     // The draws recorded from now on show only inside the innermost area; an empty area hides them.

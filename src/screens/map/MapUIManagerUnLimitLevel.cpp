@@ -1,5 +1,6 @@
 #include "screens/map/MapUIManagerUnLimitLevel.h"
 
+#include "platform/Engine.h"
 #include "platform/ui/ScrollView.h"
 #include "progress/DataController.h"
 #include "progress/PersistedKeys.h"
@@ -96,7 +97,13 @@ void MapUIManagerUnLimitLevel::buildTopBar() {
 
 void MapUIManagerUnLimitLevel::Start() {
     settingField->confirmPopup = confirmPopup;
-    if (SoundController::Instance) SoundController::Instance->PlayMusic(bgm);
+    // The music starts with the next frame: its first playing synthesizes it, which would otherwise
+    // hold back the map's first picture.
+    Engine::current()->scheduler().delay(
+        this, 0, [this] {
+            if (SoundController::Instance) SoundController::Instance->PlayMusic(bgm);
+        },
+        "music");
     scroller->Start();
 }
 

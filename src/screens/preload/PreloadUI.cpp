@@ -18,7 +18,7 @@ namespace hexpop {
 namespace {
 
 constexpr Vec2 kBarSize{460, 34};
-constexpr float kFillSeconds = 0.15f;  // the last stretch of the bar, to full
+constexpr float kFillSeconds = 0.1f;  // the last stretch of the bar, to full
 
 }  // namespace
 
