@@ -96,6 +96,14 @@ std::unique_ptr<BaseBubble> WithBadge(const char* badgeArt) {
     return bubble;
 }
 
+/// A special bullet with its picture and its flight trail.
+template <typename T>
+std::unique_ptr<BaseBubble> Bullet(const std::string& artKey, Color trail) {
+    auto bullet = Make<T>(artKey);
+    BulletEffects::AddFlightTrail(*bullet, trail);
+    return bullet;
+}
+
 }  // namespace
 
 std::unique_ptr<BaseBubble> Create(BubbleType type) {
@@ -167,19 +175,19 @@ std::unique_ptr<BaseBubble> Create(BubbleType type) {
             return Make<BubbleIceMagic>(PowerArt::IceMagic);
 
         case BubbleType::Bomb:
-            return Make<BulletBomb>("bullet_bomb");
+            return Bullet<BulletBomb>("bullet_bomb", Color::rgb(255, 150, 40));
         case BubbleType::Bomb3:
-            return Make<BulletBomb3>("bullet_bomb3");
+            return Bullet<BulletBomb3>("bullet_bomb3", Color::rgb(255, 150, 40));
         case BubbleType::Dynamite:
-            return Make<BulletDynamite>("bullet_dynamite");
+            return Bullet<BulletDynamite>("bullet_dynamite", Color::rgb(255, 90, 40));
         case BubbleType::Hammer:
-            return Make<BulletHammer>("bullet_hammer");
+            return Bullet<BulletHammer>("bullet_hammer", Color::rgb(255, 214, 80));
         case BubbleType::Rainbow:
-            return Make<BulletRainbow>("bullet_rainbow");
+            return Bullet<BulletRainbow>("bullet_rainbow", Color::rgb(255, 255, 255));
         case BubbleType::Shuriken:
-            return Make<BulletShuriken>("bullet_shuriken");
+            return Bullet<BulletShuriken>("bullet_shuriken", Color::rgb(170, 240, 255));
         case BubbleType::LightBullet:
-            return Make<LightBullet>("bullet_lightning");
+            return Bullet<LightBullet>("bullet_lightning", Color::rgb(120, 170, 255));
 
         // Made by CreatureTemplates above.
         case BubbleType::Target:

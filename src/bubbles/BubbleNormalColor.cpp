@@ -135,11 +135,9 @@ void BubbleNormalColor::OnTargetCollision(BaseBubble* target) {
         BubbleList explosive = !lightnings.empty() ? lightnings : bombs;
         MoveToCell(cellPosition, [this, explosive] {
             DestroySelf();
+            // Each one's own end re-arms the cannon.
             for (BaseBubble* b : explosive)
                 b->activeExplode(false);
-            // The explosion's own end re-arms the cannon again; this one makes sure a shot is never
-            // left unresolved, whatever the neighbour does.
-            ResetShot();
         });
     } else if (!mirrors.empty()) {
         MoveToCell(cellPosition, [this, mirrors] {

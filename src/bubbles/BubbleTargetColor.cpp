@@ -13,9 +13,16 @@ constexpr float kSymbolScale = 0.5f;
 }  // namespace
 
 BubbleTargetColor::BubbleTargetColor(std::string name) : BubbleNormalColor(std::move(name)) {
-    if (Avatar)
-        Avatar->createChild<CreatureSkin>("Creature", CreatureArt::ColorTargetCreature, Avatar->size(),
-                                          CreatureArt::SkinName(BubbleColor::Red));
+    if (!Avatar) return;
+    Avatar->createChild<CreatureSkin>("Creature", CreatureArt::ColorTargetCreature, Avatar->size(),
+                                      CreatureArt::SkinName(BubbleColor::Red));
+    // Made here, in its place, so that showing it later (the player may switch symbols on mid-level)
+    // keeps it clear of the creature.
+    auto* symbol = Avatar->createChild<SpriteNode>("Symbol", "", Avatar->size());
+    symbol->setDrawOrder(10);
+    symbol->setLocalPosition(kSymbolOffset);
+    symbol->setLocalScale(kSymbolScale);
+    symbol->setActive(false);
 }
 
 void BubbleTargetColor::SetUpData(BaseBubbleData newData, bool willReplaceExplosion) {
@@ -30,10 +37,6 @@ CreatureSkin* BubbleTargetColor::creature() const {
 void BubbleTargetColor::SetColor(BubbleColor c) {
     BubbleNormalColor::SetColor(c);
     if (CreatureSkin* skin = creature()) skin->setSkin(CreatureArt::SkinName(c));
-    if (Node* symbol = Avatar ? Avatar->findChild("Symbol") : nullptr) {
-        symbol->setLocalPosition(kSymbolOffset);
-        symbol->setLocalScale(kSymbolScale);
-    }
 }
 
 void BubbleTargetColor::Kill(bool exploded, float, float, Node*, bool byChecking) {

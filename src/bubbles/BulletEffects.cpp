@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bubbles/BaseBubble.h"
 #include "bubbles/BubbleScene.h"
 #include "platform/ObjectPool.h"
 #include "platform/tween/TweenManager.h"
@@ -48,6 +49,24 @@ void HammerSwing::PlayAnimation(const std::string&) {
 }
 
 namespace BulletEffects {
+
+void AddFlightTrail(BaseBubble& bullet, Color tint) {
+    ParticleSettings s;
+    s.loop = true;
+    s.playOnEnable = false;
+    s.worldSpace = true;
+    s.rate = 45;
+    s.lifetime = {0.25f, 0.4f};
+    s.speed = {20, 70};
+    s.spawnRadius = 12;
+    s.drag = 2;
+    s.startSize = {9, 16};
+    s.endSizeFactor = 0.2f;
+    s.startColor = tint;
+    s.endColor = tint.withAlpha(0);
+    bullet.onShotEffects = bullet.createChild<ParticleEmitterNode>("FlightTrail", s);
+    bullet.onShotEffects->setActive(false);
+}
 
 void RegisterTemplates(ObjectPool& pool) {
     pool.registerTemplate(HammerSwing::kTemplate, [] { return std::make_unique<HammerSwing>(); });

@@ -25,8 +25,12 @@ private:
     RoutineHandle done_;
 };
 
+class BaseBubble;
+
 namespace BulletEffects {
 void RegisterTemplates(ObjectPool& pool);
+/// Gives a bullet its flight trail: sparks of `tint` left behind while it flies.
+void AddFlightTrail(BaseBubble& bullet, Color tint);
 }  // namespace BulletEffects
 
 }  // namespace hexpop

@@ -1,7 +1,7 @@
 // The kind operations the board calls, each reached through the class that declares it. A bubble of
-// another class reports false, and the caller falls back to its plain destroy. Kinds that still stand
-// in as plain bubbles act through the base entity's virtual `activeExplode`, or not at all where their
-// operation is their own.
+// another class reports false, and the caller falls back to its plain destroy. The kinds that go off by
+// themselves (the power bubbles and the multi-cell creatures) act through the base entity's virtual
+// `activeExplode`.
 #include "bubbles/BaseBubble.h"
 #include "bubbles/BubbleBombH.h"
 #include "bubbles/BubbleCloud.h"

@@ -83,7 +83,7 @@ void PowerBar::clickPowerBallOfMonkey() {
 }
 
 void PowerBar::switchNewPowerBall() {
-    if (!Playing() || !BallsAvailable()) return;
+    if (!Playing() || !BallsAvailable() || !Engine::current()) return;
     if (GameController* flow = BubbleScene::Flow()) ++flow->totalBallSpecial;
     if (BubbleController* board = BubbleScene::Board()) board->totalBallDestroyed = 0;
     const BubbleType type = powerBallType;
@@ -103,7 +103,7 @@ void PowerBar::clickBagOfMonkey() {
 }
 
 void PowerBar::clickMenuBall(BubbleType type) {
-    if (BallOnItsWay() || lockClickBooster) return;
+    if (BallOnItsWay() || lockClickBooster || !Engine::current()) return;
     lockClickBooster = true;
     unlockClick_.stop();
     unlockClick_ = Engine::current()->scheduler().delay(
@@ -114,6 +114,7 @@ void PowerBar::clickMenuBall(BubbleType type) {
 }
 
 void PowerBar::switchPowerBall(BubbleType type, float delay) {
+    if (!Engine::current()) return;
     if (GameController* flow = BubbleScene::Flow()) ++flow->totalBallSpecial;
     handOver(type, delay, kFlightFromBag, true);
     toggleMenu();
@@ -157,6 +158,10 @@ void PowerBar::toggleMenu() {
 void PowerBar::hideBagOfMonkey() {
     if (!menuOpen_) return;
     toggleMenu();
+}
+
+void PowerBar::clickLightBulletFromTut() {
+    if (CannonController* cannon = BubbleScene::Cannon()) cannon->SwitchToSpecialBall(BubbleType::LightBullet);
 }
 
 void PowerBar::playAnimMonkeyReady() {

@@ -54,6 +54,9 @@ public:
     void clickMenuBall(BubbleType type);
     void switchPowerBall(BubbleType type, float delay);
     void hideBagOfMonkey();
+    /// The tutorial's lightning button: a lightning bullet straight into the cannon (the tutorial
+    /// closes its own popup).
+    void clickLightBulletFromTut();
 
     // The character, the hints and the locks.
     void playAnimMonkeyReady();

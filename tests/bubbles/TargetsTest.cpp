@@ -7,6 +7,7 @@
 #include "bubbles/BubbleTargetColor.h"
 #include "bubbles/FallingBall.h"
 #include "bubbles/TargetBird.h"
+#include "progress/PlayerSettings.h"
 
 namespace hexpop::testing {
 namespace {
@@ -159,6 +160,16 @@ TEST_F(TargetsTest, AColourTargetWearsTheSkinOfItsColour) {
         EXPECT_EQ(colour->creature()->skin(), skin);
         EXPECT_EQ(colour->creature()->artKey(), std::string("color_target_") + skin);
     }
+    // In colour-blind mode the colour's symbol sits small at the top, clear of the creature's face.
+    PlayerSettings::current().colorBlind = true;
+    colour->SetColor(BubbleColor::Blue);
+    PlayerSettings::current().colorBlind = false;
+    auto* symbol = dynamic_cast<SpriteNode*>(colour->Avatar->findChild("Symbol"));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_TRUE(symbol->activeSelf());
+    EXPECT_EQ(symbol->artKey(), "symbol_blue");
+    EXPECT_GT(symbol->localPosition().y, 15);
+    EXPECT_LT(symbol->localScale().x, 1);
 }
 
 TEST_F(TargetsTest, AJailTakesABallBesideItAndIsFreedOnlyWhenItDrops) {
