@@ -35,7 +35,7 @@ int runCommandLine(int argc, char** argv) {
     app.add_flag("--stats", play.stats, "Print frame statistics when quitting");
     app.add_flag("--home", play.home, "Show the home screen after the start");
     app.add_flag("--authoring", play.authoring, "Show the editor buttons on the home screen");
-    app.add_option("--autoplay", play.autoplay, "Let the bot play every level opened: greedy or random")
+    app.add_option("--bot,--autoplay", play.autoplay, "Let the bot play every level opened: greedy or random")
         ->check(CLI::IsMember({"greedy", "random"}));
 
     auto* levels = app.add_subcommand("levels", "Level file tools");

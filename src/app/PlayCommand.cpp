@@ -64,6 +64,7 @@ int runPlay(const CommonOptions& common, const PlayOptions& options) {
     }
     WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen.value_or(PlayerSettings::current().fullscreen);
+    windowOptions.place = PlayerSettings::current().window;
     auto window = Window::open(windowOptions);
     if (!window) {
         std::fprintf(stderr, "hexpop: no window could be opened (no display?); playing the headless demo.\n");

@@ -139,6 +139,11 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
     if (options.printStats)
         printStats(gaps, presented, processCpuSeconds() - cpuBegin,
                    static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency);
+    // The next run opens the window where the player leaves it now.
+    if (!window.isFullscreen()) {
+        PlayerSettings::current().window = window.place();
+        PlayerSettings::current().save();
+    }
     engine.setInputHook({});
     return captureFailed ? 1 : 0;
 }

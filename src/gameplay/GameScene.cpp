@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "progress/StoreNoticeBanner.h"
 #include "screens/GameHud.h"
+#include "screens/flow/UIController.h"
 #include "screens/hud/GameUI.h"
 #include "shooter/AimControls.h"
 #include "shooter/CannonController.h"
@@ -138,6 +139,8 @@ bool GameScene::readyToShow() const {
 }
 
 void GameScene::handleInput(const InputEvent& event) {
+    // Nothing is pressed while the screen changes.
+    if (UIController::instance && UIController::instance->isSwitching()) return;
     // The HUD's buttons and popups come first; a gesture it does not take goes to the aiming pad.
     if (gameUI_ && gameUI_->handleInput(event)) return;
     if (aimControls_ && aimControls_->HandleInput(event)) return;

@@ -20,6 +20,11 @@ inline constexpr char AdaptiveDifficultyOn[] = "AdaptiveDifficultyOn";
 // The player's display choices.
 inline constexpr char Fullscreen[] = "fullscreen";
 inline constexpr char ColorBlind[] = "colorblind";
+/// Where the window was left, in screen points: its top-left corner and its size.
+inline constexpr char WindowX[] = "window_x";
+inline constexpr char WindowY[] = "window_y";
+inline constexpr char WindowWidth[] = "window_w";
+inline constexpr char WindowHeight[] = "window_h";
 
 // Adaptive difficulty.
 inline constexpr char IsFirstTimeLevel[] = "isFirstTimeLevel";

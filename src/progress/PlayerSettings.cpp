@@ -44,12 +44,20 @@ void PlayerSettings::load(KeyValueStore& store, const std::filesystem::path& leg
     }
     fullscreen = store.GetInt(PersistedKeys::Fullscreen, 0) == 1;
     colorBlind = store.GetInt(PersistedKeys::ColorBlind, 0) == 1;
+    window = {store.GetInt(PersistedKeys::WindowX, 0), store.GetInt(PersistedKeys::WindowY, 0),
+              store.GetInt(PersistedKeys::WindowWidth, 0), store.GetInt(PersistedKeys::WindowHeight, 0)};
 }
 
 bool PlayerSettings::save() const {
     if (!store_) return false;
     store_->SetInt(PersistedKeys::Fullscreen, fullscreen ? 1 : 0);
     store_->SetInt(PersistedKeys::ColorBlind, colorBlind ? 1 : 0);
+    if (!window.empty()) {
+        store_->SetInt(PersistedKeys::WindowX, window.x);
+        store_->SetInt(PersistedKeys::WindowY, window.y);
+        store_->SetInt(PersistedKeys::WindowWidth, window.width);
+        store_->SetInt(PersistedKeys::WindowHeight, window.height);
+    }
     store_->Flush();
     return true;
 }

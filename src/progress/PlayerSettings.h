@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "platform/KeyValueStore.h"
+#include "platform/render/WindowPlacement.h"
 
 namespace hexpop {
 
 struct PlayerSettings {
     bool fullscreen = false;
     bool colorBlind = false;  ///< every colour bubble also shows its colour's symbol
+    WindowPlace window;       ///< where the window was when the game last closed in a window; empty: never
 
     /// The run's settings; defaults until `load`.
     static PlayerSettings& current();

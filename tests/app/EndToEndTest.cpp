@@ -52,7 +52,7 @@ private:
     std::string name_;
 };
 
-// The game in its 450 × 800 window; positions are in the window's points.
+// The game in its window; positions are in the window's points.
 class Game {
 public:
     Game(const Display& display, const std::string& arguments) : display_(display.name()) {
@@ -66,6 +66,14 @@ public:
             _exit(127);
         }
         window_ = xdo("search --sync --onlyvisible --name HexPop | head -1");
+        // The window opens fitted to the display; taps are placed in the size it took.
+        std::string geometry = xdo("getwindowgeometry --shell " + window_);
+        auto field = [&](const std::string& name, int fallback) {
+            auto at = geometry.find(name + "=");
+            return at == std::string::npos ? fallback : std::atoi(geometry.c_str() + at + name.size() + 1);
+        };
+        width_ = field("WIDTH", width_);
+        height_ = field("HEIGHT", height_);
     }
     ~Game() {
         if (pid_ > 0 && !exited_) {
@@ -90,7 +98,7 @@ public:
     }
     /// A press and release at a design point (720 × 1280, y up).
     void tap(float x, float y) const {
-        const int wx = static_cast<int>(x * 450 / 720), wy = static_cast<int>((1280 - y) * 800 / 1280);
+        const int wx = static_cast<int>(x * width_ / 720), wy = static_cast<int>((1280 - y) * height_ / 1280);
         xdo("mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
         std::this_thread::sleep_for(150ms);
         xdo("mousedown 1");
@@ -117,6 +125,7 @@ private:
     pid_t pid_ = -1;
     bool exited_ = false;
     std::string window_;
+    int width_ = 450, height_ = 800;
 };
 
 // What the game has committed to its store: read through a connection of our own.

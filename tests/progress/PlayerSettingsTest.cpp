@@ -19,8 +19,10 @@ TEST(PlayerSettings, LiveInTheStoreAndSurviveARun) {
         first.load(*store);
         EXPECT_FALSE(first.fullscreen);
         EXPECT_FALSE(first.colorBlind);
+        EXPECT_TRUE(first.window.empty());
         first.fullscreen = true;
         first.colorBlind = true;
+        first.window = {-300, 40, 500, 880};
         ASSERT_TRUE(first.save());
     }
     auto store = SqliteStore::open(folder / "store.db");
@@ -28,6 +30,7 @@ TEST(PlayerSettings, LiveInTheStoreAndSurviveARun) {
     next.load(*store);
     EXPECT_TRUE(next.fullscreen);
     EXPECT_TRUE(next.colorBlind);
+    EXPECT_EQ(next.window, (WindowPlace{-300, 40, 500, 880}));
     EXPECT_EQ(store->GetInt("fullscreen"), 1);
     EXPECT_EQ(store->GetInt("colorblind"), 1);
     EXPECT_FALSE(std::filesystem::exists(folder / "settings.txt"));

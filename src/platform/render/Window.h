@@ -10,6 +10,7 @@
 #include "platform/render/Letterbox.h"
 #include "platform/render/PlayControls.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,8 +20,11 @@ namespace hexpop {
 
 struct WindowOptions {
     std::string title = "HexPop";
-    int width = 450;  ///< in window points (a HiDPI screen has more pixels)
+    int width = 450;  ///< in window points (a HiDPI screen has more pixels); used without a display
     int height = 800;
+    /// Where the player left the window; empty, or no longer on any display: fitted to the display.
+    WindowPlace place;
+    bool fitDisplay = true;  ///< false: exactly width × height, centred (tests)
     bool fullscreen = false;
     bool vsync = true;
 };
@@ -42,6 +46,8 @@ public:
 
     Renderer& renderer() { return *renderer_; }
     bool isFullscreen() const { return fullscreen_; }
+    /// Where the window is now, in screen points.
+    WindowPlace place() const;
     void setFullscreen(bool fullscreen);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
 

@@ -33,6 +33,9 @@ public:
     /// logged and changes nothing.
     void SwitchScene(std::string_view sceneName);
 
+    /// The overlay is up (a scene is leaving or has just arrived): nothing is pressed meanwhile.
+    bool isSwitching() const { return canvasObj->activeSelf(); }
+
     /// Switches through the current scene's switcher, or loads directly when the scene has none.
     static void Switch(std::string_view sceneName);
 

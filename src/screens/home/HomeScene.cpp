@@ -15,7 +15,7 @@ void HomeScene::build() {
 }
 
 void HomeScene::handleInput(const InputEvent& event) {
-    if (switcher_->canvasObj->activeSelf()) return;
+    if (switcher_->isSwitching()) return;
     ui_->handleInput(event);
 }
 

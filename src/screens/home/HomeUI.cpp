@@ -93,6 +93,7 @@ void HomeUI::buildButtons() {
     settingField->setAnchor({0, 0});
     settingField->setAnchoredPosition({110, kSmallButtonY});
     settingField->sound = SoundController::Instance;
+    settingField->OnToggle.add([this] { OnSettingButton(); });
     // Its panel opens upwards from the bottom of the screen.
     for (std::size_t i = 0; i < settingField->widgets.size(); ++i)
         settingField->widgets[i]->setAnchoredPosition({0, 124.f * static_cast<float>(i + 1)});

@@ -16,7 +16,7 @@ void MapScene::build() {
 
 void MapScene::handleInput(const InputEvent& event) {
     // Nothing is pressed while the screen changes.
-    if (switcher_->canvasObj->activeSelf()) return;
+    if (switcher_->isSwitching()) return;
     ui_->handleInput(event);
 }
 

@@ -17,6 +17,7 @@ protected:
         options.width = 360;
         options.height = 640;
         options.vsync = false;
+        options.fitDisplay = false;
         window_ = Window::open(options);
         ASSERT_NE(window_, nullptr);
     }

@@ -172,6 +172,34 @@ TEST_F(MapFixture, ScrollingUpRecyclesThePiecesForEverAndDownStopsBelowLevelOne)
     EXPECT_TRUE(scroller().characterLevel->activeSelf());
 }
 
+TEST_F(MapFixture, ADragThatStartsOnANodeScrollsTheMapAndOpensNothing) {
+    open(20, 20);
+    const float before = ui().scrollView->scroll();
+    const Vec2 from = screenOf(*nodeOf(20));
+    ui().input().drag(from, from - Vec2{0, 400}, 10);
+    engine.runFor(0.6);
+    EXPECT_LT(ui().scrollView->scroll(), before - 350)
+        << "the finger pulled the map down: higher levels come in";
+    EXPECT_FALSE(ui().lvInfoPopup->isOpen());
+    // The wheel and the page keys move it too; Home goes to the bottom, End back to the level.
+    InputEvent wheel;
+    wheel.type = InputType::Wheel;
+    wheel.wheel = -2;
+    const float held = ui().scrollView->scroll();
+    scene().handleInput(wheel);
+    EXPECT_FLOAT_EQ(ui().scrollView->scroll(), held + 320);
+    InputEvent key;
+    key.type = InputType::Key;
+    key.key = NavigationKey::Home;
+    scene().handleInput(key);
+    EXPECT_FLOAT_EQ(ui().scrollView->scroll(), UI_InfiniteScroll::kLowestScroll);
+    EXPECT_NE(nodeOf(1), nullptr);
+    key.key = NavigationKey::End;
+    scene().handleInput(key);
+    EXPECT_FLOAT_EQ(ui().scrollView->scroll(), -UI_InfiniteScroll::EndPosY(20));
+    EXPECT_NE(nodeOf(20), nullptr);
+}
+
 TEST_F(MapFixture, TheBackKeyClosesWhatIsOpenThenAsksAndYesQuitsWithTheDataSaved) {
     open(3, 3);
     ui().OnLevelSelect(2, -1);
