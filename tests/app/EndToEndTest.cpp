@@ -173,18 +173,21 @@ TEST(EndToEnd, ANewPlayerPlaysLevelOneGoesOnComesBackAndQuitsAndTheMapRemembers)
     {
         Game game(display, "--data-dir " + data.string() + " --autoplay greedy");
         ASSERT_TRUE(game.hasWindow()) << "no window appeared";
-        std::this_thread::sleep_for(1500ms);  // splash, preload, the map
+        // The preload counts the launch; the map follows (slower in a sanitizer build).
+        for (int i = 0; i < 200 && !storedInt(store, "count_open_games"); ++i)
+            std::this_thread::sleep_for(50ms);
         EXPECT_EQ(storedInt(store, "count_open_games"), 1);
+        std::this_thread::sleep_for(2000ms);
         game.tap(kNode1X, kNode1Y);
-        std::this_thread::sleep_for(1000ms);
+        std::this_thread::sleep_for(1500ms);
         game.tap(kPlayX, kPlayY);
         // The bot wins level 1 through the window's input; the win is saved when the end screen shows.
         bool won = false;
-        for (int i = 0; i < 1200 && !won; ++i) {
+        for (int i = 0; i < 2400 && !won; ++i) {
             std::this_thread::sleep_for(100ms);
             won = storedInt(store, "ratelevel1").value_or(-1) >= 1;
         }
-        ASSERT_TRUE(won) << "level 1 was not won within two minutes";
+        ASSERT_TRUE(won) << "level 1 was not won within four minutes";
         EXPECT_EQ(storedInt(store, "levelpass"), 2);
         // The balls left fly off as fireworks (up to about 6 s) before the victory screen shows; a
         // second tap, should the first come early, lands harmlessly on the next level's board.
