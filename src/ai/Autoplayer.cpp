@@ -8,11 +8,13 @@
 #include "bubbles/BaseBubble.h"
 #include "gameplay/BubbleController.h"
 #include "gameplay/GameController.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Units.h"
 #include "platform/render/InputEvent.h"
 #include "progress/Utility.h"
 #include "screens/GameHud.h"
+#include "screens/tutorials/Tutorial.h"
 #include "shooter/CannonController.h"
 #include "shooter/PowerBar.h"
 #include "shooter/TouchPad.h"
@@ -36,6 +38,20 @@ PowerBar* Bar() {
 Vec2 Pivot(const CannonController& cannon) {
     const Node* pivot = cannon.childCount() > 0 ? cannon.child(0) : &cannon;
     return pivot->position().xy();
+}
+
+/// A tap on the screen at a design point, through the scene's own input path (the HUD first).
+void TapScreen(Vec2 design) {
+    Scene* scene = Engine::current() ? Engine::current()->scenes().current() : nullptr;
+    if (!scene) return;
+    for (InputType type : {InputType::PointerMove, InputType::PointerDown, InputType::PointerUp}) {
+        InputEvent event;
+        event.type = type;
+        event.pointer = 1;
+        event.design = design;
+        event.pressed = type == InputType::PointerDown;
+        scene->handleInput(event);
+    }
 }
 
 void Feed(InputType type, Vec2 design, bool pressed) {
@@ -181,6 +197,11 @@ void Autoplayer::update() {
     }
     switch (phase_) {
         case Phase::WaitArmed:
+            // A lesson on screen is answered as the player would: by a tap where it points.
+            if (Tutorial::Showing()) {
+                if (std::optional<Vec2> tap = Tutorial::TapPoint()) TapScreen(*tap);
+                break;
+            }
             if (IsArmed() && IsSettled()) {
                 Decide();
             } else if (frames_ > maxFramesPerWait) {

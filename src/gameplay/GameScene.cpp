@@ -145,7 +145,8 @@ void GameScene::handleInput(const InputEvent& event) {
     if (gameUI_ && gameUI_->handleInput(event)) return;
     if (aimControls_ && aimControls_->HandleInput(event)) return;
     if (switchControl_.HandleInput(event)) return;
-    if (touchPad_) touchPad_->HandleInput(event);
+    // A lesson that guides the player's hand switches the pad off.
+    if (touchPad_ && touchPad_->activeSelf()) touchPad_->HandleInput(event);
 }
 
 }  // namespace hexpop

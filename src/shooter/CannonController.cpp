@@ -27,6 +27,7 @@ constexpr Vec3 kHandLocal{120, -10, 0};
 constexpr int kFrontSortingOrder = 3;
 constexpr int kBoardSortingOrder = 2;
 constexpr int kHighlightSortingOrder = 8;
+constexpr int kCoverSortingOrder = 5;
 
 Node* MakeAnchor(Node& parent, const char* name, Vec3 local) {
     Node* node = parent.createChild<Node>(name);
@@ -34,7 +35,9 @@ Node* MakeAnchor(Node& parent, const char* name, Vec3 local) {
     return node;
 }
 
+// Board bubbles are siblings of the tutorial cover, so the bubble itself takes the order too.
 void SetSortingOrder(BaseBubble& bubble, int order) {
+    bubble.setDrawOrder(order);
     if (bubble.Avatar) bubble.Avatar->setDrawOrder(order);
 }
 
@@ -59,7 +62,7 @@ CannonController::CannonController() : AnimatedEntity("Cannon") {
     BulletBase = MakeAnchor(*this, "BulletBase", {});
     Storage = MakeAnchor(*this, "Storage", kStorageLocal);
     posSecondStoreBall = MakeAnchor(*this, "posSecondStoreBall", kHandLocal);
-    auto cover = std::make_unique<RectNode>("coverBGForTut", Vec2{720, 1280});
+    auto cover = std::make_unique<RectNode>("coverBGForTut", Vec2{900, 1500});
     cover->setColor(Color::black().withAlpha(0.6f));
     cover->setLocalPosition({0, 640 - 200, 0});
     coverBGForTut = addChild(std::move(cover));
@@ -223,13 +226,31 @@ void CannonController::ResetBoardSortingOrders() {
             if (bubble) SetSortingOrder(*bubble, kBoardSortingOrder);
 }
 
+void CannonController::LiftBubble(BaseBubble& bubble, bool lifted) {
+    SetSortingOrder(bubble, lifted ? kHighlightSortingOrder : kBoardSortingOrder);
+}
+
+void CannonController::ShowTutorialCover() {
+    // The cover lies among the board's bubbles, between the board (2) and the lifted ones (8), over
+    // the whole view; the cannon and its balls are drawn after the board and stay above it.
+    BubbleController* board = cannon::Board();
+    if (board && board->spawnField && coverBGForTut->parent() != board->spawnField) {
+        coverBGForTut->setParent(board->spawnField, true);
+        coverBGForTut->setDrawOrder(kCoverSortingOrder);
+    }
+    if (GameController* flow = cannon::Flow(); flow && flow->CameraGame)
+        coverBGForTut->setPosition(flow->CameraGame->position());
+    coverBGForTut->setActive(true);
+}
+
 void CannonController::HighlightBalls(bool logStoreBalls) {
     ResetBoardSortingOrders();
-    coverBGForTut->setActive(true);
+    ShowTutorialCover();
     const BubbleColor color = getCurrentBubbleColor();
     if (BubbleController* board = cannon::Board())
         for (BaseBubble* bubble : board->bubblesList)
-            if (bubble && bubble->GetColor() == color) SetSortingOrder(*bubble, kHighlightSortingOrder);
+            if (bubble && (bubble->GetColor() == color || bubble->GetDataType() == BubbleType::Target))
+                SetSortingOrder(*bubble, kHighlightSortingOrder);
     for (const auto& child : Storage->children()) {
         auto* ball = dynamic_cast<BaseBubble*>(child.get());
         if (!ball) continue;

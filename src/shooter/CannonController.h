@@ -160,6 +160,13 @@ private:
     void ResetBoardSortingOrders();
     void InstallFirstLevelHooks();
 
+public:
+    /// The dark cover over the board, below the bubbles lifted to order 8.
+    void ShowTutorialCover();
+    /// Lifts one bubble above the cover (or back to the board's order).
+    static void LiftBubble(BaseBubble& bubble, bool lifted);
+
+private:
     Routine warpWait();
     Routine resetShot();
     Routine checkWinLose();

@@ -25,7 +25,11 @@ bool WritePngFile(SDL_Surface* surface, const std::filesystem::path& path, std::
         return false;
     }
     errno = 0;
-    const bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
+    // A screen has no see-through parts: the picture is written opaque, whatever blending left in
+    // the alpha channel.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+    const bool encoded = opaque && IMG_SavePNG_RW(opaque, out, 0) == 0;
+    if (opaque) SDL_FreeSurface(opaque);
     std::string encodeError = encoded ? "" : SDL_GetError();
     // Buffered bytes reach the file only at the close, so a full disk shows up there.
     const bool closed = SDL_RWclose(out) == 0;

@@ -31,6 +31,8 @@ class ParticleEmitterNode;
 class PowerBar;
 class PowerBarHud;
 class RateGamePopup;
+class Tuttorial4;
+class Tuttorial5;
 class RatingBar;
 class ReplayPopup;
 class SaveMeUI;
@@ -68,6 +70,8 @@ public:
     SimplePopup* noInternetPopup;
     SimplePopup* loadFailedPopup;
     RateGamePopup* ratePopup;
+    Tuttorial4* tutorial4 = nullptr;  ///< level 1's lesson, made when it starts
+    Tuttorial5* tutorial5 = nullptr;  ///< level 2's lesson, made when it starts
     ShopUI* shopUI;
     Image* coverBlackBG;
     Image* bg = nullptr;
@@ -144,8 +148,8 @@ public:
     void showPopupToast(const std::string& text) override;
     void hidePopupToast() override;
     void ShowLevelLoadFailed(const std::string& message) override;
-    void ShowTutPopup4() override {}
-    void ShowTutPopup5() override {}
+    void ShowTutPopup4() override;
+    void ShowTutPopup5() override;
 
     void update(float dt) override;
 

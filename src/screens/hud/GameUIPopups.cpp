@@ -10,6 +10,8 @@
 #include "screens/popups/RateGamePopup.h"
 #include "screens/popups/SaveMeUI.h"
 #include "screens/popups/VictoryPopup.h"
+#include "screens/tutorials/Tuttorial4.h"
+#include "screens/tutorials/Tuttorial5.h"
 #include "screens/widgets/ReplayPopup.h"
 #include "screens/widgets/SettingField.h"
 #include "screens/widgets/UiSound.h"
@@ -38,6 +40,20 @@ void GameUI::ShowGameEndState(GameState state, int rating, int score, bool isHig
         playUiClip(UiClip::SfxVoiceFailed, Random::game().range(0, 2));
     }
     if (flow.saveData) flow.saveData();
+}
+
+void GameUI::ShowTutPopup4() {
+    if (!tutorial4) {
+        tutorial4 = createChild<Tuttorial4>();
+        tutorial4->toScreen = [this](Vec3 world) { return worldToHud(world); };
+    }
+    tutorial4->StartEffect();
+}
+
+void GameUI::ShowTutPopup5() {
+    if (tutorial4) tutorial4->setActive(false);
+    if (!tutorial5) tutorial5 = createChild<Tuttorial5>(*powerBarHud);
+    tutorial5->Begin();
 }
 
 void GameUI::ShowRatePrompt() {

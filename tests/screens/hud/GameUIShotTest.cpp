@@ -68,7 +68,7 @@ struct HudOverLevel {
 };
 
 TEST(GameUIShot, TheHudOverARunningLevel) {
-    HudOverLevel play(1);
+    HudOverLevel play(5);  // past the lessons of levels 1 and 2
     ASSERT_TRUE(play.app);
     ASSERT_NE(play.hud, nullptr);
     Engine& engine = play.app->engine();
