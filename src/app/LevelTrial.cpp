@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Resources.h"
+
 namespace hexpop::app {
 
 std::vector<TrialGame> PlayTrials(AppContext& app, int level, const std::string& file, int seeds,
@@ -16,7 +18,12 @@ std::vector<TrialGame> PlayTrials(AppContext& app, int level, const std::string&
         options.maxSeconds = maxSeconds;
         TrialGame game;
         game.seed = options.seed;
-        HeadlessGame play(app, options);
+        // Every game on a fresh context, so that no game sees what an earlier one left behind.
+        CommonOptions fresh;
+        fresh.assets = Resources::shared().root().string();
+        std::string failure;
+        std::unique_ptr<AppContext> context = AppContext::create(fresh, AudioMode::Silent, false, failure);
+        HeadlessGame play(context ? *context : app, options);
         std::string error;
         if (play.start(error)) {
             game.result = play.run();
