@@ -5,6 +5,7 @@ Edit a layout below, then run
     tools/level-layouts.py            # print every level with its figures
     tools/level-layouts.py 6 7        # print only levels 6 and 7
     tools/level-layouts.py --write    # write assets/Levels/LevelN.xml for every level
+    tools/level-layouts.py --table    # the rows of the level table in assets/Levels/README.md
 
 A layout is one text line per board row, row 0 (the ceiling) first. Cells are one character apart
 with a space between them; odd rows start with one extra space because they sit half a cell to the
@@ -18,8 +19,22 @@ Cell characters:
     W              warp (takes a colour of the level, changes it after every shot)
     M              magic brick (hidden colour of the level, shown when a ball touches it)
     X              mirror (repaints itself and its neighbours in the colour of the ball)
+    #              a colour bubble whose colour the level's `paint` pattern chooses (see Level.paint)
+Kinds without a colour, from level 21 on:
+    T target (freed by a ball flying through it)   U target that a ball landing beside frees
+    H caged creature (freed when it drops or a blast reaches it)
+    J j            jelly creature and its support cells (a target over 3 or 7 cells)
+    L l            plastic creature and its support cells (an obstacle over 3 or 7 cells)
+    F fairy        I ice block    K brick     S glass     Z iron      V black hole
+    A balloon      E fragile      Y tree      D cloud     m mine
+    z lightning    q bomb         Q big bomb  f fire      u plus three
+    w rainbow flower              s skull     i ice magic
 A level may name more characters in its `legend`, as  char: (variant, colour letter), with the
-variants vine, plus (+3 balls), minus (-3), plus5 (+5) and minus5 (-5).
+variants vine, plus (+3 balls), minus (-3), plus5 (+5), minus5 (-5) and ctarget (a colour target).
+
+A creature is its anchor cell A (J or L) and support cells around T, the cell above and to the right
+of A: the three-cell form is A, its right neighbour and T; the seven-cell form is T's six neighbours
+with A the lower-left one, and T left empty.
 
 Shots: unless a level sets `balls`, it gets ceil(bubbles / ratio) + 2 per colour above three, less
 half the balls its plus bubbles give back, plus half the balls its minus bubbles take away. These are
@@ -33,14 +48,31 @@ from pathlib import Path
 COLOURS = {"r": 1, "b": 2, "o": 3, "g": 4, "c": 5, "p": 6}
 COLOUR_NAMES = {1: "Red", 2: "Blue", 3: "Orange", 4: "Green", 5: "Cyan", 6: "Purple"}
 KINDS = {"color": 13, "ice": 21, "warp": 22, "mirror": 27, "plus": 30, "minus": 31,
-         "vine": 33, "plus5": 35, "minus5": 36, "magic": 1}
+         "vine": 33, "plus5": 35, "minus5": 36, "magic": 1, "ctarget": 25,
+         "target": 0, "target2": 24, "jail": 45, "jelly": 38, "jellycell": 39, "plastic": 43,
+         "plasticcell": 44, "fairy": 29, "block": 5, "brick": 2, "glass": 42, "iron": 6, "hole": 41,
+         "balloon": 40, "fragile": 7, "tree": 26, "cloud": 34, "mine": 37, "lightning": 3,
+         "bomb": 8, "bigbomb": 9, "fire": 11, "plus3": 10, "flower": 4, "skull": 32, "icemagic": 28}
+# The characters of the kinds without a colour.
+KIND_CHARS = {"T": "target", "U": "target2", "H": "jail", "J": "jelly", "j": "jellycell", "L": "plastic",
+              "l": "plasticcell", "F": "fairy", "I": "block", "K": "brick", "S": "glass", "Z": "iron",
+              "V": "hole", "A": "balloon", "E": "fragile", "Y": "tree", "D": "cloud", "m": "mine",
+              "z": "lightning", "q": "bomb", "Q": "bigbomb", "f": "fire", "u": "plus3", "w": "flower",
+              "s": "skull", "i": "icemagic"}
+# Kinds that count towards the level's targets.
+TARGETS = {"target", "target2", "jail", "jelly", "ctarget"}
+# Kinds that hold up what hangs from them, as the ceiling does.
+ANCHORS = {"glass", "balloon"}
 # Balls a popped plus or minus bubble adds to the supply.
 BALL_CHANGE = {"plus": 3, "plus5": 5, "minus": -3, "minus5": -5}
 # Kinds that draw their colour from the colour tiles listed before them, so they are written last.
 DRAWN = {"warp", "magic", "mirror"}
 # Marks of the ASCII preview for each variant (after the colour letter).
 MARKS = {"color": " ", "ice": "*", "vine": "~", "plus": "+", "minus": "-", "plus5": "P",
-         "minus5": "N", "warp": " ", "magic": " ", "mirror": " "}
+         "minus5": "N", "warp": " ", "magic": " ", "mirror": " ", "ctarget": "@"}
+MARKS.update({kind: " " for kind in KIND_CHARS.values()})
+PREVIEW_CHARS = {kind: char for char, kind in KIND_CHARS.items()}
+PREVIEW_CHARS.update({"warp": "W", "magic": "M", "mirror": "X"})
 
 
 def default_legend():
@@ -51,12 +83,15 @@ def default_legend():
     legend["W"] = ("warp", None)
     legend["M"] = ("magic", None)
     legend["X"] = ("mirror", None)
+    for char, kind in KIND_CHARS.items():
+        legend[char] = (kind, None)
     return legend
 
 
 class Level:
-    def __init__(self, number, name, idea, columns, layout, legend=None, ratio=2.2, balls=None):
+    def __init__(self, number, name, idea, columns, layout, legend=None, ratio=2.2, balls=None, paint=None):
         self.number = number
+        self.paint = paint
         self.name = name
         self.idea = idea
         self.columns = columns
@@ -81,10 +116,24 @@ class Level:
             for column, char in enumerate(tokens):
                 if char == ".":
                     continue
+                if char == "#":
+                    cells[(row, column)] = ("color", self.painted(row, column))
+                    continue
                 if char not in self.legend:
                     raise SystemExit(f"level {self.number} row {row}: unknown cell {char!r}")
                 cells[(row, column)] = self.legend[char]
         return cells
+
+    def painted(self, row, column):
+        """The colour of a `#` cell: `paint` is (colour letters, rows per band, shift); the colour
+        steps along bands of rows and pairs of columns mirrored about the middle, so the picture is
+        symmetric and every colour comes in small groups."""
+        if not self.paint:
+            raise SystemExit(f"level {self.number}: a # cell needs the level's paint")
+        letters, band, shift = self.paint
+        width = self.columns - row % 2
+        mirrored = min(column, width - 1 - column)
+        return letters[(row // band + mirrored // 2 + shift) % len(letters)]
 
     def colours(self):
         return sorted({COLOURS[c] for v, c in self.cells.values() if c})
@@ -107,7 +156,7 @@ class Level:
 
     def unanchored(self):
         """Cells not joined to row 0: they would drop at the first connection check."""
-        seen = {cell for cell in self.cells if cell[0] == 0}
+        seen = {cell for cell, (variant, _) in self.cells.items() if cell[0] == 0 or variant in ANCHORS}
         todo = list(seen)
         while todo:
             for n in self.neighbours(*todo.pop()):
@@ -120,7 +169,7 @@ class Level:
         """Sizes of the same-colour groups a player sees (hidden and drawn colours left out)."""
         seen, sizes = set(), []
         for cell, (variant, colour) in self.cells.items():
-            if cell in seen or variant in DRAWN:
+            if cell in seen or variant in DRAWN or not colour:
                 continue
             group, todo = {cell}, [cell]
             while todo:
@@ -168,10 +217,13 @@ class Level:
                     text += ".   "
                     continue
                 variant, colour = cell
-                letter = {"warp": "W", "magic": "M", "mirror": "X"}.get(variant, colour)
+                letter = PREVIEW_CHARS.get(variant, colour)
                 text += f"{letter}{MARKS[variant]}  "
             lines.append(f"{row:3} {text.rstrip()}")
         variants = {v: self.count(v) for v in KINDS if v != "color" and self.count(v)}
+        targets = self.count(*TARGETS)
+        if targets:
+            lines.append(f"    targets {targets}")
         lines.append(f"    colours {', '.join(COLOUR_NAMES[c] for c in self.colours())}; "
                      f"variants {variants or 'none'}; clusters {self.clusters()}")
         loose = self.unanchored()
@@ -445,7 +497,562 @@ r r c . W o W . c r r
  . . . 4 . . 4 . . .
 """, legend={"1": ("plus5", "g"), "2": ("vine", "r"), "3": ("minus", "g"), "4": ("plus", "c")},
           ratio=2.5, balls=51),
+    Level(21, "Lifeline", "Target teaching level: four creatures sit in bubbles under the colours; land a ball beside one and it flies home.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # . . . . # # #
+# # U . . . . . U # #
+ # # . . . . . . # #
+# U . . . . . . . U #
+""", paint=("rbg", 2, 0), ratio=2.4, balls=6),
+    Level(22, "Fly Through", "Shy creatures: a ball flies straight through their bubble and frees them on the way.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # T # # # T # # #
+ # # # # # # # # # #
+# # # # . T . # # # #
+ # # . . . . . . # #
+# T . . . . . . . T #
+""", paint=("rbgo", 2, 1), ratio=2.4, balls=8),
+    Level(23, "Painted Friends", "Colour targets: each creature wears a colour and leaves with its cluster.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # 1 # # # # # 2 # #
+ # # # # # # # # # #
+# # # # # 3 # # # # #
+ # # # . . . . # # #
+# # . . . . . . . # #
+ # . . . . . . . . #
+""", legend={"1": ("ctarget", "r"), "2": ("ctarget", "b"), "3": ("ctarget", "g")}, paint=("rbgo", 2, 0), ratio=2.4, balls=9),
+    Level(24, "Nest", "Every target so far, tucked into a bowl of four colours.", 11, """
+# # # # # # # # # # #
+ # U # # 1 # # # # #
+# # U # T # # # U # #
+ # # # # # 1 # # U #
+# # # # # # T # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", legend={"1": ("ctarget", "o")}, paint=("rbgo", 2, 2), ratio=2.4, balls=14),
+    Level(25, "Brickwork", "Brick teaching level: bricks take two hits; creatures wait on both sides of the wall.", 11, """
+# # # # # # # # # # #
+ # U # # # # # # # #
+K K U # K K K # # K K
+ # # # # # # # # U #
+# # # # # # # # U # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgo", 2, 0), ratio=2.3, balls=12),
+    Level(26, "Ice Blocks", "Ice block teaching level: a frozen block breaks after two balls and frees the way.", 11, """
+# # # # # # # # # # #
+ # U # # U # # # # #
+# # I # # # # # I # #
+ # # I # # U # I U #
+# # # # I I I # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgo", 2, 1), ratio=2.3, balls=16),
+    Level(27, "Iron Gate", "Iron teaching level: iron swallows three balls before it melts away; aim around it.", 11, """
+# # # # # # # # # # #
+ # U # # # # # # # #
+# # # Z # U # Z # # #
+ # # # # # # # # U #
+# # # # # Z # # # # #
+ # # # # # # # # # #
+# # # . . # . . . # #
+ # # . . . . . . # #
+""", paint=("rbgo", 2, 2), ratio=2.3, balls=12),
+    Level(28, "Stone and Steel", "Bricks, ice blocks and iron together guard five creatures.", 11, """
+# # # # # # # # # # #
+ # # K U # # # K U #
+# # # # Z 1 Z # # # #
+ # U # # # # U # # #
+# I # # # # # # # I #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # . . . . # # #
+# # . . . . . . . # #
+""", legend={"1": ("ctarget", "b")}, paint=("rbgoc", 2, 0), ratio=2.3, balls=17),
+    Level(29, "Event Horizon", "Black hole teaching level: a hole swallows every ball that lands beside it; never feed it.", 11, """
+# # # # # # # # # # #
+ # U # # # # # # # #
+# # # # # V # # # # #
+ # # # # # # # # U #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", legend={}, paint=("rbgoc", 2, 1), ratio=2.3, balls=9),
+    Level(30, "Balloon Ride", "Balloon teaching level: balloons hold up what hangs from them; pop one with any ball and its load falls.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+. . . A . . . A . . .
+ . . # # . . # # . .
+. . # U # . # U # . .
+ . . # # . . # # . .
+""", paint=("rbgo", 1, 0), ratio=2.3, balls=5),
+    Level(31, "Glasshouse", "Glass teaching level: glass holds like the ceiling and cracks when a cluster pops beside it.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # . . . . . . . # #
+ # . . . . . . . . #
+. . S . . . . . S . .
+ . # # . . . . # # .
+. # U # . . . # U # .
+ . # # . S . # # . .
+. . . . # # . . . . .
+ . . . # U # . . . .
+""", paint=("rbgo", 1, 1), ratio=2.3, balls=16),
+    Level(32, "Soap Film", "Fragile bubble teaching level: a ball flies through a fragile bubble and pops it on the way.", 11, """
+# # # # # # # # # # #
+ # U # # # # # # # #
+# # # # # U # # # # #
+ # # # # # # # # U #
+# # # # # # # # # # #
+ E E # # # # # # E E
+E . E . . # . . E . E
+""", paint=("rbgoc", 2, 2), ratio=2.3, balls=13),
+    Level(33, "Thicket", "Tree teaching level: a ball landing beside a tree becomes a tree; clear the colours before the wood spreads.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # U #
+# # Y # # U # # Y # #
+ # U # # # # # # # #
+# # # # # # # # # # #
+ # # # # . . # # # #
+# # # . . . . . # # #
+""", paint=("rbgo", 2, 0), ratio=2.3, balls=13),
+    Level(34, "Obstacle Course", "Every obstacle so far on one board, with creatures hidden between them.", 11, """
+# # # # # # # # # # #
+ # U K # # # # K # #
+# # # # # V U # # # #
+ # I # # # # # # I U
+# # # # Z # Z # # # #
+ # # # # # # # # # #
+# # # Y # # # Y # # #
+ # # # . . . . # # #
+E . . . . . . . . . E
+""", paint=("rbgoc", 2, 1), ratio=2.3, balls=20),
+    Level(35, "Thunder Row", "Lightning teaching level: a ball beside a lightning bubble clears its whole row.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # U #
+# U # # # z # # # U #
+ # U # # # # # # # #
+# # # # # U # # # # #
+ # # # # z # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgo", 2, 2), ratio=2.3, balls=8),
+    Level(36, "Powder Keg", "Bomb teaching level: a ball beside a bomb blows up every bubble around it.", 11, """
+# # # # # # # # # # #
+ # U # # U # # # # #
+# # q # # # # # q # #
+ # # # # # U # # U #
+# # # # # q # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 0), ratio=2.3, balls=15),
+    Level(37, "Wildfire", "Fire teaching level: a ball beside a fire bubble sends a blade climbing to the top.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # U # U # # # U # #
+ # # # # # # # # # #
+# # # # # # U # # # #
+ # # # # # # # # # #
+# # f # # # # # f # #
+ # # # . f . . # # #
+""", paint=("rbgoc", 2, 1), ratio=2.3, balls=9),
+    Level(38, "Pocket Money", "Plus three teaching level: touch a gold star bubble and it hands you three more balls.", 11, """
+# # # # # # # # # # #
+ # U # # # # # # # #
+# # # # U # # # # # #
+ # # # # # # # # U #
+# # # # # u U # # # #
+ # u # # # # # # u #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 2), ratio=2.3, balls=9),
+    Level(39, "Rainbow Bloom", "Rainbow flower teaching level: a flower takes every bubble of the colour that touches it.", 11, """
+# # # # # # # # # # #
+ # U # # # # # # # #
+# # # U # # # # # # #
+ # # # # # # # # U #
+# # # # # w # U # # #
+ # # # # # # # # # #
+# # # # . . . # # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 0), ratio=2.3, balls=8),
+    Level(40, "Fireworks", "Lightning, bombs, fire and gold stars in one chain: set one off and watch the rest follow.", 11, """
+# # # # # # # # # # #
+ # U U # # # # # # #
+# # q # U z # # q # #
+ # # # # # # # # U U
+# # # # # # U # # # #
+ # # f # # # # f # #
+# # # # # u # # # # #
+ # # # # # # # # # #
+# # . . . . . . . # #
+""", paint=("rbgoc", 2, 1), ratio=2.3, balls=8),
+    Level(41, "Skull Cave", "Skull teaching level: a skull beside a popping cluster turns into a minus bubble; drop it instead.", 11, """
+# # # # # # # # # # #
+ # U # # # # # # # #
+# # s U # # # # s # #
+ # # # # # # # # U #
+# # # # # s # U # # #
+ # # # # # # # # # #
+# # # # . . . # # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 2), ratio=2.3, balls=11),
+    Level(42, "Thaw", "Ice magic teaching level: a frozen charm melts into a colour bubble when a cluster pops beside it.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # U #
+# # i i # U # i i # #
+ # U # # # # # # # #
+# # # # i # i # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 0), ratio=2.3, balls=12),
+    Level(43, "Big Bang", "Big bomb teaching level: the big bomb blows a hole two cells wide.", 11, """
+# # # # # # # # # # #
+ # U # # # # # # # #
+# # U # # # # # # # #
+ # # # # # # # # U #
+# # # # # Q # # U # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # . . . . # # #
+# # . . . . . . . # #
+""", paint=("rbgoc", 2, 1), ratio=2.3, balls=12),
+    Level(44, "Fairy Ring", "Fairy teaching level: a ball beside a fairy bubble sets three fairies loose on the board.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# U F U # # # # F # #
+ # # # # # # # # # #
+# # # # # F # U # U #
+ # # # # # # # # # #
+# # # . . . . . # # #
+""", paint=("rbgoc", 2, 2), ratio=2.3, balls=9),
+    Level(45, "Jailbreak", "Cage teaching level: a caged creature is freed when it falls, so cut its cage loose.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # . # # # # # . # #
+ # . # # . . # # . #
+# . # H . . . H # . #
+ . . # # . . # # . .
+. . . # . . . # . . .
+ . . # H . . H # . .
+""", paint=("rbgoc", 1, 0), ratio=2.3, balls=16),
+    Level(46, "Great Escape", "Cages, fairies, skulls and charms: free the creatures any way you can.", 11, """
+# # # # # # # # # # #
+ # U s # # # # s # #
+# # # # # F # # # # #
+ # # i # # # # i U #
+# # # # H # H # # # #
+ # # # # # # # # # #
+# # # # . q . # # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 0), ratio=2.3, balls=13),
+    Level(47, "Jelly Drop", "Jelly teaching level: a jelly creature fills three cells; one ball on any of them frees it.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # j # # # # # # j #
+# J j # # # # # J j #
+ # # # # j # # # # #
+# # # # J j # # # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 1), ratio=2.3, balls=9),
+    Level(48, "Big Jelly", "The big jelly spreads over seven cells and hangs from a tall column of colours.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# U # # # # # # # # #
+ # # # # # # # # # #
+# # U # # # # # U U #
+ # # # # j j # # # #
+# # # # j # j # # # #
+ # # # # J j # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # . . . . . . . . #
+""", paint=("rbgoc", 2, 2), ratio=2.3, balls=27),
+    Level(49, "Plastic Fantastic", "Plastic teaching level: a plastic creature takes two hits and frees nobody; go around it.", 11, """
+# # # # # # # # # # #
+ # U # # # # # # # #
+# # U # # # # # # # #
+ # l # # # # # # l U
+# L l # # # # U L l #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # l l # # # #
+# # # # l # l # # # #
+ # # # # L l # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 0), ratio=2.3, balls=20),
+    Level(50, "Menagerie", "Jellies, plastic, cages and targets fill a tall zoo of five colours.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # U # # # U #
+ # j # # # # # # j #
+U J j H # # # # J j #
+ # # # # # # # # # #
+# # # # l l # # H # #
+ # # # l # l # # # #
+# # # # L l # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # . . . . . . # #
+# # . . . . . . . # #
+""", paint=("rbgoc", 2, 1), ratio=2.3, balls=25),
+    Level(51, "Overcast", "Cloud teaching level on a tall board: every five shots a cloud spreads into a bubble below; a cloud that swallows a creature loses the level.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# U # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # U #
+ # # # # U U # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # D # # # # # D # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgo", 2, 0), ratio=2.3, balls=29),
+    Level(52, "Storm Front", "Clouds with lightning and bombs to clear them: blast the sky before it spreads.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# U # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # U #
+ # # # U # # U # # #
+# # # # # z # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # D # # # # # D # #
+ # # # # # # # # # #
+# # # # # q # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 1), ratio=2.3, balls=29),
+    Level(53, "Minefield", "Mine teaching level on a tall board: a mine on screen takes three balls every four shots; clear it first.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# U # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # U #
+ # # # U # # U # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # m # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 2), ratio=2.3, balls=31),
+    Level(54, "Sapper", "Mines and bombs: a bomb beside a mine takes it out before it costs you balls.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# U # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # U #
+ # # # # U U # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # m # # # # # m # #
+ # # q # # # # q # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 0), ratio=2.3, balls=34),
+    Level(55, "High Winds", "Clouds and balloons on a tall board: cut the balloons loose before the clouds reach the creatures.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # D # # # D # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # . . . . . . # #
+. . . A . . . A . . .
+ . . # # . . # # . .
+. . # U # . # U # . .
+ . . # # . . # # . .
+""", paint=("rbgo", 1, 1), ratio=2.3, balls=5),
+    Level(56, "Deep Freeze", "A tall frozen board: ice blocks, frozen charms and a big bomb guard caged creatures.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # U #
+# # H # # U # # # # #
+ # U # # # # # # # #
+# # I # # # # # I H #
+ # # # # # # # # # #
+# # # # i # i # # # #
+ # # # # # # # # # #
+# # # # # Q # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # I # # # I # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 2), ratio=2.3, balls=32),
+    Level(57, "Iron Mine", "Mines among iron and bricks on a tall board: every wasted shot brings the next toll closer.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# U # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # U #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # K # # # # # K # #
+ # # # # # # # # # #
+# # # # Z # Z # # # #
+ # # # # # # # # # #
+# # # # # m # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # j # # # # #
+# # # # J j # # # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 0), ratio=2.3, balls=32),
+    Level(58, "Jelly Storm", "Jellies under clouds on a tall board, with fire to cut through the sky.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # U # # # # #
+# # # # # # # # # # #
+ # # # # # U # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# D # # # # # # # D #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # j # # # # # # j #
+# J j # # # # # J j #
+ # # # # # f # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgoc", 2, 1), ratio=2.3, balls=28),
+    Level(59, "Wild Kingdom", "Creatures of every kind on a tall board with mines and plastic walls; fairies and flowers help.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # U # # #
+ # # # # # # # # # #
+# H # U # 1 # # # # #
+ # # # # # # # # # #
+# # # # F # # # # H #
+ # # # # # # # # # #
+# # # # # # # w # # #
+ # # # # # # # # # #
+# # m # # # # # # # #
+ # # # # # # # # # #
+# # # # l l # # # # #
+ # # # l # l # # # #
+# # # # L l # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # . . . . # # #
+# # . . . . . . . # #
+""", legend={"1": ("ctarget", "c")}, paint=("rbgoc", 2, 2), ratio=2.3, balls=109),
+    Level(60, "Grand Finale", "The last climb: 28 rows, six colours, clouds, mines, creatures and every power bubble.", 11, """
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # H # # # # # #
+# # # # # # # # # # #
+ # U # # # # H # U #
+# # # # # u # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # D # # # # # D # #
+ # # # # # # # # # #
+# # # # # z # # # # #
+ # # # # # # # # # #
+# # # # # # # # # # #
+ # # q # # # # q # #
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # m # m # # # #
+ # # # # # # # # # #
+# j # # # # # # # j #
+ J j # # # # # # J j
+# # # # # # # # # # #
+ # # # # # # # # # #
+# # # # # f # # # # #
+ # # # # # # # # # #
+# # # . . . . . # # #
+ # # . . . . . . # #
+""", paint=("rbgocp", 2, 0), ratio=2.3, balls=68),
 ]
+
+
+# Every kind on one screen, for the pictures in docs/gallery/ (tools/gallery-shots.sh). Not a shipped
+# level: --write puts it in docs/gallery/Gallery.xml.
+GALLERY = Level(0, "Gallery", "Every kind of bubble on one board.", 11, """
+# # # # # # # # # # #
+ 1 R 2 3 4 5 6 W M X
+T U H F I K S Z V A E
+ Y D m z q Q f u w s
+i # j # # # # # l # #
+ # J j # # # # L l #
+# # # # # # # # # # #
+""", legend={"1": ("ctarget", "r"), "2": ("vine", "g"), "3": ("plus", "b"), "4": ("minus", "o"),
+             "5": ("plus5", "c"), "6": ("minus5", "p")}, paint=("rbgocp", 1, 0), balls=30)
+
+
+def table_row(level):
+    kinds = ", ".join(f"{v} {level.count(v)}" for v in KINDS if v != "color" and level.count(v))
+    return (f"| {level.number} | {level.name} | {level.rows} | {level.columns} | {len(level.colours())} | "
+            f"{len(level.cells)} | {level.balls} | {level.count(*TARGETS)} | {kinds or '—'} | {level.idea} |")
 
 
 def main(argv):
@@ -455,11 +1062,18 @@ def main(argv):
     for level in LEVELS:
         if wanted and level.number not in wanted:
             continue
+        if "--table" in argv:
+            print(table_row(level))
+            continue
         print(level.preview())
         print()
         if write:
             root.mkdir(parents=True, exist_ok=True)
             (root / f"Level{level.number}.xml").write_text(level.xml())
+    if write and not wanted:
+        gallery = root.parent.parent / "docs" / "gallery"
+        gallery.mkdir(parents=True, exist_ok=True)
+        (gallery / "Gallery.xml").write_text(GALLERY.xml())
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@
 #   tools/measure-window.sh --map [--runs N]
 #
 # --map measures the level map instead of a level: its first picture from launch (through the splash
-# and the preload), idle, and while the mouse wheel scrolls it up 60 notches a second.
+# and the preload), idle, and while the mouse wheel scrolls it up 120 notches a second.
 #
 # Needs Xvfb, gcc, libx11-dev, libxext-dev, libxdamage-dev, libxtst-dev; --peer needs the
 # frozen-bubble package.
@@ -78,7 +78,7 @@ if [ "$map" = 1 ]; then
         mkdir -p "$data"
         if [ "$mode" = scrolling ]; then
             # The window is centred on the screen; the wheel turns over its middle from 1 s on.
-            (sleep 1; xdotool mousemove 360 410; xdotool click --repeat 900 --delay 16 4) >/dev/null 2>&1 &
+            (sleep 1; xdotool mousemove 360 410; xdotool click --repeat 1800 --delay 8 4) >/dev/null 2>&1 &
             wheel=$!
         fi
         "$xwatch" --warm 3 --sample 5 --wait-exit 20 -- \
@@ -105,7 +105,7 @@ if [ "$map" = 1 ]; then
 
 first ms: fork to the first picture that is not blank (the splash); map ms: fork to the settled
 picture of the map, opened on the player's level; medians of the runs, 20 ms polls. fps and p99:
-frames put on the X screen in a 5 s window (DAMAGE); scrolling: the wheel turns 60 notches a second
+frames put on the X screen in a 5 s window (DAMAGE); scrolling: the wheel turns 120 notches a second
 (160 units each) all the while, so the map moves and recycles its pieces every frame.
 EOF
     exit 0

@@ -10,7 +10,7 @@ level 1 to --margin-last on level 20, rounded up, plus a few spare balls (--extr
 the shots, the count is at least --shots-floor of the shots the bot fired, so a player who misses
 the badges is not out at once.
 
-    tools/tune-balls.py --binary build-tune/hexpop [--levels 1-20] [--seeds 5] [--write]
+    tools/tune-balls.py --binary build-tune/hexpop [--levels 1-20] [--seeds 5] [--jobs N] [--write]
 
 --write puts the proposals into tools/level-layouts.py (`balls=`) and regenerates the level files.
 A level the bot cannot win even with the generous supply keeps its count and is reported.
@@ -114,13 +114,14 @@ def main():
     parser.add_argument("--extra-first", type=float, default=4)
     parser.add_argument("--extra-last", type=float, default=1)
     parser.add_argument("--shots-floor", type=float, default=0.6)
+    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("--write", action="store_true")
     args = parser.parse_args()
 
     levels = list(parse_range(args.levels))
     jobs = [(level, seed) for level in levels for seed in range(1, args.seeds + 1)]
     with tempfile.TemporaryDirectory() as scratch, \
-            concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+            concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = dict(zip(jobs, pool.map(lambda j: least_supply(args.binary, j[0], j[1], args.supply, scratch), jobs)))
 
     print(f"{'level':>5} {'now':>5} {'wins':>6} {'needed per seed':<28} {'margin':>6} {'proposed':>8}")

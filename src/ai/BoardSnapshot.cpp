@@ -7,6 +7,7 @@
 #include "board/BubbleMatrix.h"
 #include "board/BubbleMatrixControllerHelper.h"
 #include "bubbles/BaseBubble.h"
+#include "bubbles/BubbleJailDino.h"
 
 namespace hexpop {
 namespace {
@@ -22,6 +23,21 @@ bool JoinsCluster(const BoardSnapshot::Cell& cell, BubbleColor color) {
 /// A shell or a vine only cracks when its cluster bursts; the bubble stays.
 bool SurvivesPop(BubbleType type) {
     return type == BubbleType::ColorIce || type == BubbleType::ColorVine;
+}
+
+/// Glass and balloons hold up what hangs from them, as the anchor row does.
+bool IsAnchor(BubbleType type) {
+    return type == BubbleType::Glass || type == BubbleType::Balloon;
+}
+
+/// The bubble as the autoplayer sees it: a caged creature reports a brick on the board and a colour
+/// target a colour, but both are targets.
+BoardSnapshot::Cell SnapshotCell(const BaseBubble& b) {
+    BoardSnapshot::Cell cell{true, b.GetDataType(), b.GetColor(),
+                             b.Collider ? b.Collider->radius() : BaseBubble::kRestRadius};
+    if (dynamic_cast<const BubbleJailDino*>(&b)) cell.type = BubbleType::JailDino;
+    cell.target = BubbleKinds::IsTargetKind(cell.type) || b.name().find("ColorTarget") != std::string::npos;
+    return cell;
 }
 
 int BallsOf(BubbleType type) {
@@ -60,10 +76,7 @@ BoardSnapshot BoardSnapshot::Capture(const BubbleMatrix& matrix) {
     BoardSnapshot snapshot(rows, matrix.Columns(), matrix.AnchorRow);
     for (int r = matrix.AnchorRow; r < rows; ++r)
         for (int c = 0; c < matrix.Columns() - (r & 1); ++c)
-            if (const BaseBubble* b = matrix.GetBubble(r, c))
-                snapshot.Set(r, c,
-                             {true, b->GetDataType(), b->GetColor(),
-                              b->Collider ? b->Collider->radius() : BaseBubble::kRestRadius});
+            if (const BaseBubble* b = matrix.GetBubble(r, c)) snapshot.Set(r, c, SnapshotCell(*b));
     return snapshot;
 }
 
@@ -111,11 +124,11 @@ std::vector<GridCell> BoardSnapshot::Cluster(GridCell start, BubbleColor color) 
 std::vector<GridCell> BoardSnapshot::Unanchored() const {
     std::vector<char> reached(cells_.size(), 0);
     std::vector<GridCell> frontier;
-    if (anchorRow_ >= 0 && anchorRow_ < rows_)
-        for (int c = 0; c < columns_ - (anchorRow_ & 1); ++c)
-            if (At(anchorRow_, c).occupied) {
-                reached[Index(anchorRow_, c)] = 1;
-                frontier.push_back({anchorRow_, c});
+    for (int r = std::max(anchorRow_, 0); r < rows_; ++r)
+        for (int c = 0; c < columns_ - (r & 1); ++c)
+            if (At(r, c).occupied && (r == anchorRow_ || IsAnchor(At(r, c).type))) {
+                reached[Index(r, c)] = 1;
+                frontier.push_back({r, c});
             }
     for (std::size_t i = 0; i < frontier.size(); ++i)
         ForEachNeighbour(frontier[i], [&](GridCell n) {
@@ -165,13 +178,14 @@ BoardSnapshot BoardSnapshot::After(GridCell cell, BubbleColor color, ShotOutcome
         }
         ++out.popped;
         out.ballsGained += BallsOf(member.type);
+        if (member.target) ++out.targetsFreed;
         after.Clear(m.row, m.column);
     }
     for (const GridCell d : after.Unanchored()) {
         const Cell dropped = after.At(d.row, d.column);
         ++out.dropped;
         out.ballsGained += BallsOf(dropped.type);
-        if (BubbleKinds::IsTargetKind(dropped.type)) ++out.targetsFreed;
+        if (dropped.target || BubbleKinds::IsTargetKind(dropped.type)) ++out.targetsFreed;
         after.Clear(d.row, d.column);
     }
     return after;

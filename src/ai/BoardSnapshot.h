@@ -24,6 +24,7 @@ struct ShotOutcome {
     int popped = 0;           ///< bubbles that burst, the ball included
     int dropped = 0;          ///< bubbles that lose their anchor and fall
     int targetsFreed = 0;     ///< target kinds among the popped and dropped
+    bool swallowed = false;   ///< an iron or a black hole takes the ball
     int ballsGained = 0;      ///< plus badges minus minus badges among the popped and dropped
     int sameNeighbours = 0;   ///< a hanging ball's same-colour neighbours
     int otherNeighbours = 0;  ///< a hanging ball's neighbours of other colours or kinds
@@ -36,7 +37,8 @@ public:
         bool occupied = false;
         BubbleType type = BubbleType::Color;
         BubbleColor color = BubbleColor::None;
-        float radius = 30;  ///< the bubble's collider, design units
+        float radius = 30;    ///< the bubble's collider, design units
+        bool target = false;  ///< frees a creature when it goes (a colour target looks like a colour)
     };
 
     BoardSnapshot() = default;
@@ -64,7 +66,7 @@ public:
     std::vector<GridCell> Neighbours(GridCell cell) const;
     /// The cell and every colour bubble of `color` (or wildcard) joined to it, as the board counts them.
     std::vector<GridCell> Cluster(GridCell cell, BubbleColor color) const;
-    /// Occupied cells that no chain of neighbours joins to the anchor row.
+    /// Occupied cells that no chain of neighbours joins to the anchor row or to an anchor bubble.
     std::vector<GridCell> Unanchored() const;
 
     /// A ball of `color` comes to rest in `cell`: what pops, what drops, how it hangs.

@@ -1,6 +1,7 @@
 #include "ai/GreedyBot.h"
 
 #include "ai/BulletPredictor.h"
+#include "ai/ShotReactions.h"
 #include "shooter/PowerBar.h"
 
 #include <algorithm>
@@ -40,9 +41,10 @@ float GreedyBot::Score(const BoardSnapshot& board, const ShotPath& path, BubbleC
         mirrored.Reflect(path.target, color);
         after = mirrored.After(path.cell, color, out);
     } else {
-        after = board.After(path.cell, color, out);
+        after = ShotReactions::Land(board, path.cell, color, out);
     }
     if (!out.valid) return weights.invalid;
+    if (out.swallowed) return weights.swallowed;
     const float stranded = weights.stranded * static_cast<float>(after.Stranded());
     if (out.pops) {
         const float cleared = after.Count() == 0 ? weights.cleared : 0;

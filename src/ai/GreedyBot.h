@@ -29,6 +29,7 @@ public:
         float cleared = 400;     ///< the shot empties the board
         float switchCost = -3;   ///< a switch spends time and a click
         float invalid = -1000;   ///< a path that comes to rest nowhere
+        float swallowed = -30;   ///< an iron or a black hole takes the ball
         float lookahead = 0.7f;  ///< the share of the follow-up shot's value
     };
 

@@ -38,11 +38,17 @@ ImGuiHost::ImGuiHost(Engine& engine, Window& window) : engine_(engine), window_(
     ImGui_ImplSDL2_InitForSDLRenderer(window.sdlWindow());
     ImGui_ImplSDLRenderer_Init(window.sdlRenderer());
     window_.setRawEventHook([this](const SDL_Event& event) {
-        if (!active()) return false;
+        auto* controls = dynamic_cast<EditorControls*>(engine_.scenes().current());
+        if (!controls) return false;
         ImGui_ImplSDL2_ProcessEvent(&event);
         const ImGuiIO& io = ImGui::GetIO();
-        // A button held down over the scene stays the scene's, so a paint stroke can cross a widget.
-        if (isPointerEvent(event) && event.type != SDL_MOUSEBUTTONUP) return io.WantCaptureMouse;
+        // A press belongs to the widgets where they are drawn, whatever the toolkit saw last; moves
+        // and releases always reach the scene too, so a stroke ends wherever the pointer lifts.
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            return controls->widgetsAt(
+                {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        if (event.type == SDL_MOUSEWHEEL) return io.WantCaptureMouse;
+        if (isPointerEvent(event)) return false;
         if (isKeyEvent(event)) return io.WantCaptureKeyboard || io.WantTextInput;
         return false;
     });

@@ -1,6 +1,8 @@
 #include "app/LevelForge.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -78,6 +80,10 @@ ForgeResult LevelForge::Forge(int level) {
             if (g.won()) shots.push_back(g.result.shots);
         }
         if (static_cast<int>(shots.size()) < RequiredWins()) continue;
+        // A board the bot clears in a handful of shots (a target freed at once, one pop that drops
+        // everything) is no level; later attempts keep it rather than leave a gap.
+        const double meanShots = std::accumulate(shots.begin(), shots.end(), 0.0) / shots.size();
+        if (meanShots < std::max(4.0, candidate->Tiles.size() / 25.0) && attempt < TrivialAttempts) continue;
 
         int balls = BallsForNeeds(plan, shots, seeds_);
         for (int raise = 0; raise <= MaxRaises; ++raise) {

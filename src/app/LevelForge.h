@@ -33,7 +33,8 @@ struct ForgeResult {
 
 class LevelForge {
 public:
-    static constexpr int MaxAttempts = 8;
+    static constexpr int MaxAttempts = 24;
+    static constexpr int TrivialAttempts = 7;  ///< attempts that rebuild a trivial board; later ones keep it
     static constexpr int MaxRaises = 4;
 
     LevelForge(AppContext& app, const ForgeBuilder& builder, std::uint64_t seed, int seeds,

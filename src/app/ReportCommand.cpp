@@ -129,9 +129,11 @@ int runLevelsReport(const CommonOptions& common, const ReportOptions& options) {
         return 1;
     }
 
+    // Levels without a sound file have no win rate: the neighbours and the picture skip them.
     std::vector<double> rates;
-    for (const auto& [level, row] : rows)
-        rates.push_back(row.rate());
+    for (const auto& [level, row] : rows) {
+        if (row.problems == 0) rates.push_back(row.rate());
+    }
     const int neededWins = static_cast<int>(std::ceil(MinWinShare * options.seeds - 1e-9));
     std::ostringstream table;
     table << "level\tcheck\twins\tgames\twin_rate\tneighbour_mean\tshots\tballs_left\tstars\n";
@@ -140,8 +142,8 @@ int runLevelsReport(const CommonOptions& common, const ReportOptions& options) {
     std::string failures;
     std::size_t index = 0;
     for (const auto& [level, row] : rows) {
-        const double mean = NeighbourMean(rates, index++);
         const bool sound = row.problems == 0;
+        const double mean = sound ? NeighbourMean(rates, index++) : 0;
         const bool enoughWins = row.wins >= neededWins;
         const bool nearNeighbours = (mean - row.rate()) * 100 <= MaxPointsBelowMean + 1e-9;
         unsound += !sound;
@@ -159,7 +161,7 @@ int runLevelsReport(const CommonOptions& common, const ReportOptions& options) {
                       sound ? "ok" : "problems", row.wins, row.games, row.rate(), mean, row.shots / w,
                       row.ballsLeft / w, row.stars / w);
         table << line;
-        points.push_back({level, row.rate(), row.shots / w});
+        if (sound) points.push_back({level, row.rate(), row.shots / w});
     }
     if (!options.table.empty() && !writeText(options.table, table.str())) {
         std::fprintf(stderr, "hexpop levels report: cannot write %s\n", options.table.c_str());

@@ -108,7 +108,6 @@ void GenLevelEditor::drawExtraControls() {
     if (ImGui::InputText("##patterns", &count, ImGuiInputTextFlags_CharsDecimal)) OnNumPatternSelected(count);
     ImGui::SameLine();
     if (ImGui::Button("+##patterns")) OnPatternPlus();
-    ImGui::SameLine();
     if (ImGui::Button("genLevel")) genLevel();
     ImGui::SameLine();
     if (ImGui::Button("gen100Level")) gen100Level();

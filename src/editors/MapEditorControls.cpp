@@ -11,10 +11,11 @@ namespace {
 constexpr ImGuiWindowFlags kPanel = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
                                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
 
-void placeWindow(const ControlsFrame& frame, Vec2 designTopLeft, Vec2 designBottomRight) {
+std::pair<Vec2, Vec2> placeWindow(const ControlsFrame& frame, Vec2 designTopLeft, Vec2 designBottomRight) {
     const Vec2 a = frame.toWindow(designTopLeft), b = frame.toWindow(designBottomRight);
     ImGui::SetNextWindowPos({a.x, a.y});
     ImGui::SetNextWindowSize({b.x - a.x, b.y - a.y});
+    return {a, b};
 }
 
 // A text field that takes integers; its text turns red while it holds none.
@@ -31,7 +32,9 @@ bool intField(const char* label, std::string& text, float width) {
 
 void MapEditor::drawControls(const ControlsFrame& frame) {
     const float unit = frame.scale;
-    placeWindow(frame, {0, 1280}, {720, 1008});
+    clearAreas(popUp.open);
+    auto [topMin, topMax] = placeWindow(frame, {0, 1280}, {720, 1008});
+    addArea(topMin, topMax);
     ImGui::Begin(Title().c_str(), nullptr, kPanel);
     const float field = 70 * unit;
 
@@ -103,18 +106,24 @@ void MapEditor::drawControls(const ControlsFrame& frame) {
     }
     ImGui::End();
 
-    placeWindow(frame, {488, 648}, {716, 8});
+    auto [sideMin, sideMax] = placeWindow(frame, {488, 648}, {716, 8});
+    addArea(sideMin, sideMax);
     ImGui::Begin("Board", nullptr, kPanel);
-    ImGui::Text("Brush: %s", CurrentEditorBall ? (std::string(BubbleTypeName(CurrentEditorBall->ID())) + " " +
-                                                  CurrentEditorBall->spec().txtName)
-                                                     .c_str()
-                                               : "none (pick one above)");
+    ImGui::TextWrapped("Brush: %s", CurrentEditorBall
+                                        ? (std::string(BubbleTypeName(CurrentEditorBall->ID())) + " " +
+                                           CurrentEditorBall->spec().txtName)
+                                              .c_str()
+                                        : "none (pick one above)");
     int bubbles = 0;
     for (const EditorTile* tile : listTiles)
         bubbles += tile->Data.ID >= 0;
-    ImGui::Text("%d bubbles on %d cells", bubbles, static_cast<int>(listTiles.size()));
+    ImGui::TextWrapped("%d bubbles on %d cells", bubbles, static_cast<int>(listTiles.size()));
     int scroll = scrollRow();
-    if (rows > 1 && ImGui::SliderInt("Top row", &scroll, 0, rows - 1)) ScrollTo(scroll);
+    if (rows > 1) {
+        ImGui::TextUnformatted("Top row");
+        ImGui::SetNextItemWidth(-1);
+        if (ImGui::SliderInt("##toprow", &scroll, 0, rows - 1)) ScrollTo(scroll);
+    }
 
     ImGui::Separator();
     if (problems().problems.empty() && problems().warnings.empty()) {
@@ -144,7 +153,8 @@ void MapEditor::drawControls(const ControlsFrame& frame) {
             ImGui::Text("Won %d of %d (%d%%)", trial().wins(), trial().done(),
                         trial().wins() * 100 / trial().done());
             if (trial().wins() > 0)
-                ImGui::Text("Shots needed: %d (mean %.1f)", trial().shotsNeeded(), trial().meanShotsOfWins());
+                ImGui::TextWrapped("Shots needed: %d (mean %.1f)", trial().shotsNeeded(),
+                                   trial().meanShotsOfWins());
         }
         if (!trial().failure().empty()) ImGui::TextWrapped("%s", trial().failure().c_str());
     }

@@ -11,33 +11,42 @@ namespace {
 constexpr int FirstLevel = 61;
 constexpr int LastLevel = 1000;
 
-// A colour variant and the first forged level that may hold it.
+// A kind and the first forged level that may hold it: colour variants first, then targets,
+// obstacles, power bubbles and the multi-cell creatures.
 struct Unlock {
     BubbleType kind;
     int from;
 };
-constexpr Unlock VariantUnlocks[] = {
-    {BubbleType::ColorIce, 61},   {BubbleType::ColorVine, 61},   {BubbleType::ColorPlus, 61},
-    {BubbleType::ColorMinus, 80}, {BubbleType::Warp, 100},       {BubbleType::MagicBrick, 130},
-    {BubbleType::Mirror, 160},    {BubbleType::ColorPlus5, 200}, {BubbleType::ColorMinus5, 200},
+constexpr Unlock Unlocks[] = {
+    {BubbleType::ColorIce, 61},    {BubbleType::ColorVine, 61},     {BubbleType::ColorPlus, 61},
+    {BubbleType::Target, 70},      {BubbleType::Target2, 70},       {BubbleType::ColorTarget, 70},
+    {BubbleType::ColorMinus, 80},  {BubbleType::Brick, 90},         {BubbleType::Iron, 90},
+    {BubbleType::JailDino, 95},    {BubbleType::Warp, 100},         {BubbleType::Lightning, 110},
+    {BubbleType::BombH, 110},      {BubbleType::Fire, 110},         {BubbleType::MagicBrick, 130},
+    {BubbleType::Glass, 140},      {BubbleType::Balloon, 140},      {BubbleType::Bubble, 140},
+    {BubbleType::Mirror, 160},     {BubbleType::Ice, 170},          {BubbleType::Tree, 170},
+    {BubbleType::RainbowFlower, 170}, {BubbleType::ColorPlus5, 200}, {BubbleType::ColorMinus5, 200},
+    {BubbleType::Plus3, 220},      {BubbleType::BombH3, 220},       {BubbleType::Skull, 220},
+    {BubbleType::IceMagic, 220},   {BubbleType::Cloud, 280},        {BubbleType::Mine, 280},
+    {BubbleType::BlackHole, 280},  {BubbleType::JellyDino, 350},    {BubbleType::JellyDinoSupport, 350},
+    {BubbleType::Plastic, 350},    {BubbleType::PlasticSupport, 350}, {BubbleType::Fairy, 400},
 };
 
-// Kinds a pattern may hold and variants the forge can paint over a plain bubble.
+// Colour variants the forge can paint over a plain bubble.
 bool isSprinkled(BubbleType kind) {
     return kind == BubbleType::ColorIce || kind == BubbleType::ColorVine || kind == BubbleType::ColorPlus ||
-           kind == BubbleType::ColorMinus || kind == BubbleType::ColorPlus5 ||
-           kind == BubbleType::ColorMinus5;
+           kind == BubbleType::ColorMinus || kind == BubbleType::ColorPlus5 || kind == BubbleType::ColorMinus5;
 }
 
 }  // namespace
 
 const std::vector<int>& ForgeKinds() {
+    // Every kind with its own rules in the game; the fairy still plays as a plain bubble.
     static const std::vector<int> kinds = [] {
-        std::vector<int> k;
-        for (BubbleType t : {BubbleType::Color, BubbleType::ColorIce, BubbleType::Warp, BubbleType::Mirror,
-                             BubbleType::ColorPlus, BubbleType::ColorMinus, BubbleType::ColorVine,
-                             BubbleType::ColorPlus5, BubbleType::ColorMinus5, BubbleType::MagicBrick})
-            k.push_back(static_cast<int>(t));
+        std::vector<int> k = {static_cast<int>(BubbleType::Color)};
+        for (const Unlock& unlock : Unlocks) {
+            if (unlock.kind != BubbleType::Fairy) k.push_back(static_cast<int>(unlock.kind));
+        }
         return k;
     }();
     return kinds;
@@ -63,7 +72,7 @@ ForgePlan PlanFor(int level) {
     plan.hardness = std::clamp(0.15 + 0.6 * progress + 0.2 * climb, 0.0, 1.0);
 
     plan.kinds.push_back(static_cast<int>(BubbleType::Color));
-    for (const Unlock& unlock : VariantUnlocks) {
+    for (const Unlock& unlock : Unlocks) {
         if (level < unlock.from) continue;
         int kind = static_cast<int>(unlock.kind);
         if (std::find(ForgeKinds().begin(), ForgeKinds().end(), kind) == ForgeKinds().end()) continue;

@@ -55,8 +55,8 @@ TEST(ForgeBuilder, SameSeedSameCandidateOtherSeedAnother) {
 
 TEST(ForgeBuilder, NoCandidateWhenNoPatternFitsTheKinds) {
     std::vector<ForgePattern> patterns = shippedPatterns();
-    std::erase_if(patterns, [](const ForgePattern& p) { return p.kinds != std::set<int>{13, 2}; });
-    ASSERT_FALSE(patterns.empty()) << "a pattern of colours and bricks";
+    std::erase_if(patterns, [](const ForgePattern& p) { return p.kinds != std::set<int>{13, 29}; });
+    ASSERT_FALSE(patterns.empty()) << "a pattern of colours and fairies, which still play as plain bubbles";
     ForgeBuilder builder(std::move(patterns));
     Random random(1);
     EXPECT_FALSE(builder.Build(PlanFor(500), random));

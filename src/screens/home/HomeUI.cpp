@@ -5,6 +5,7 @@
 #include "platform/OpenUrl.h"
 #include "platform/Routine.h"
 #include "platform/ui/Label.h"
+#include "progress/StoreNoticeBanner.h"
 #include "screens/flow/AppQuit.h"
 #include "screens/flow/SceneNames.h"
 #include "screens/flow/UIController.h"
@@ -83,6 +84,7 @@ HomeUI::HomeUI() : Canvas("HomeUI") {
     playBtn->setLocalPosition(playBtn->localPosition() - Vec3{0, kPlayDrop, 0});
     for (UiElement* b : buttons)
         b->setLocalPosition(b->localPosition() - Vec3{0, kButtonDrop, 0});
+    StoreNoticeBanner::attach(*this);
     refreshLayout();
 }
 

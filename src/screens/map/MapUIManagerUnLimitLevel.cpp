@@ -4,6 +4,7 @@
 #include "platform/ui/ScrollView.h"
 #include "progress/DataController.h"
 #include "progress/PersistedKeys.h"
+#include "progress/StoreNoticeBanner.h"
 #include "screens/flow/AppQuit.h"
 #include "screens/map/IndexNode.h"
 #include "screens/map/LevelInfo.h"
@@ -45,6 +46,7 @@ MapUIManagerUnLimitLevel::MapUIManagerUnLimitLevel() : Canvas("MapUI") {
         if (!isOpen(lvInfoPopup) && !settingField->isOpen()) rate->ShowInPlayersLanguage();
         return true;
     };
+    StoreNoticeBanner::attach(*this);
     refreshLayout();
 }
 
@@ -100,7 +102,8 @@ void MapUIManagerUnLimitLevel::Start() {
     // The music starts with the next frame: its first playing synthesizes it, which would otherwise
     // hold back the map's first picture.
     Engine::current()->scheduler().delay(
-        this, 0, [this] {
+        this, 0,
+        [this] {
             if (SoundController::Instance) SoundController::Instance->PlayMusic(bgm);
         },
         "music");
