@@ -897,11 +897,11 @@ U J j H # # # # J j #
 # # # . . . . . # # #
  # # . . . . . . # #
 """, paint=("rbgoc", 2, 0), ratio=2.3, balls=34),
-    Level(55, "High Winds", "Clouds and balloons on a tall board: cut the balloons loose before the clouds reach the creatures.", 11, """
+    Level(55, "High Winds", "Clouds and balloons on a tall board: one creature rides a balloon, the other waits near the top, out of the clouds' reach for a while.", 11, """
 # # # # # # # # # # #
  # # # # # # # # # #
 # # # # # # # # # # #
- # # # # # # # # # #
+ # # # # # U # # # #
 # # # # # # # # # # #
  # # # # # # # # # #
 # # # # # # # # # # #
@@ -914,9 +914,9 @@ U J j H # # # # J j #
  # # . . . . . . # #
 . . . A . . . A . . .
  . . # # . . # # . .
-. . # U # . # U # . .
+. . # U # . # # # . .
  . . # # . . # # . .
-""", paint=("rbgo", 1, 1), ratio=2.3, balls=5),
+""", paint=("rbgo", 1, 1), ratio=2.3, balls=21),
     Level(56, "Deep Freeze", "A tall frozen board: ice blocks, frozen charms and a big bomb guard caged creatures.", 11, """
 # # # # # # # # # # #
  # # # # # # # # # #

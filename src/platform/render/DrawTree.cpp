@@ -8,7 +8,14 @@
 namespace hexpop {
 namespace {
 
-void drawNode(const Node& node, const Affine& parentWorld, Color parentTint, DrawContext& context) {
+bool drawnBefore(const Node* x, const Node* y) {
+    return x->drawOrder() < y->drawOrder();
+}
+
+// `order` is one buffer for the whole walk: each node sorts its children in a segment at its end and
+// gives the segment back when done, so a frame allocates nothing once the buffer has grown.
+void drawNode(const Node& node, const Affine& parentWorld, Color parentTint, DrawContext& context,
+              std::vector<const Node*>& order) {
     Affine world = parentWorld * localTransform(node);
     Color tint = parentTint * node.color();
     // A fully transparent node hides its whole subtree, so there is nothing to draw below it.
@@ -20,16 +27,18 @@ void drawNode(const Node& node, const Affine& parentWorld, Color parentTint, Dra
         clipped = drawable->childClip(world, clip);
     }
 
-    std::vector<const Node*> order;
-    order.reserve(node.childCount());
+    const std::size_t begin = order.size();
     for (const auto& c : node.children())
         if (c->activeSelf()) order.push_back(c.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Node* x, const Node* y) { return x->drawOrder() < y->drawOrder(); });
+    const std::size_t end = order.size();
+    const auto first = order.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto last = order.begin() + static_cast<std::ptrdiff_t>(end);
+    if (!std::is_sorted(first, last, drawnBefore)) std::stable_sort(first, last, drawnBefore);
     if (clipped) context.pushClip(clip);
-    for (const Node* c : order)
-        drawNode(*c, world, tint, context);
+    for (std::size_t i = begin; i < end; ++i)
+        drawNode(*order[i], world, tint, context, order);
     if (clipped) context.popClip();
+    order.resize(begin);
 }
 
 }  // namespace
@@ -58,7 +67,9 @@ void drawTree(const Node& root, DrawContext& context) {
     const Node* parent = root.parent();
     Affine parentWorld = parent ? worldTransform(*parent) : Affine{};
     Color parentTint = parent ? inheritedColor(*parent) : Color::white();
-    drawNode(root, parentWorld, parentTint, context);
+    std::vector<const Node*> order;
+    order.reserve(256);
+    drawNode(root, parentWorld, parentTint, context, order);
 }
 
 }  // namespace hexpop
