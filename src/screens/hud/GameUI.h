@@ -31,8 +31,11 @@ class ParticleEmitterNode;
 class PowerBar;
 class PowerBarHud;
 class RateGamePopup;
+class Tuttorial2;
+class Tuttorial3;
 class Tuttorial4;
 class Tuttorial5;
+class TutorialPopup;
 class RatingBar;
 class ReplayPopup;
 class SaveMeUI;
@@ -70,8 +73,11 @@ public:
     SimplePopup* noInternetPopup;
     SimplePopup* loadFailedPopup;
     RateGamePopup* ratePopup;
-    Tuttorial4* tutorial4 = nullptr;  ///< level 1's lesson, made when it starts
-    Tuttorial5* tutorial5 = nullptr;  ///< level 2's lesson, made when it starts
+    Tuttorial4* tutorial4 = nullptr;               ///< level 1's lesson, made when it starts
+    Tuttorial5* tutorial5 = nullptr;               ///< level 2's lesson, made when it starts
+    Tuttorial2* tutorial2 = nullptr;               ///< the targets' lesson, made when it starts
+    Tuttorial3* tutorial3 = nullptr;               ///< the note before level 1's lesson, made when shown
+    TutorialPopup* lightBulletTutorial = nullptr;  ///< made when shown
     ShopUI* shopUI;
     Image* coverBlackBG;
     Image* bg = nullptr;
@@ -150,6 +156,12 @@ public:
     void ShowLevelLoadFailed(const std::string& message) override;
     void ShowTutPopup4() override;
     void ShowTutPopup5() override;
+    /// Hands point at the first two targets for a few seconds.
+    void ShowTutPopup2();
+    /// A note whose OK starts level 1's lesson.
+    void ShowTutPopup3();
+    /// Offers the lightning ball: the dialog's button loads it into the cannon.
+    void ShowLightBulletTutorial();
 
     void update(float dt) override;
 

@@ -10,6 +10,9 @@
 #include "screens/popups/RateGamePopup.h"
 #include "screens/popups/SaveMeUI.h"
 #include "screens/popups/VictoryPopup.h"
+#include "screens/tutorials/TutorialPopup.h"
+#include "screens/tutorials/Tuttorial2.h"
+#include "screens/tutorials/Tuttorial3.h"
 #include "screens/tutorials/Tuttorial4.h"
 #include "screens/tutorials/Tuttorial5.h"
 #include "screens/widgets/ReplayPopup.h"
@@ -54,6 +57,29 @@ void GameUI::ShowTutPopup5() {
     if (tutorial4) tutorial4->setActive(false);
     if (!tutorial5) tutorial5 = createChild<Tuttorial5>(*powerBarHud);
     tutorial5->Begin();
+}
+
+void GameUI::ShowTutPopup2() {
+    if (!tutorial2) {
+        tutorial2 = createChild<Tuttorial2>();
+        tutorial2->toScreen = [this](Vec3 world) { return worldToHud(world); };
+    }
+    tutorial2->Begin();
+}
+
+void GameUI::ShowTutPopup3() {
+    if (!tutorial3) tutorial3 = createChild<Tuttorial3>([this] { ShowTutPopup4(); });
+    tutorial3->ShowUp("", false, true);
+}
+
+void GameUI::ShowLightBulletTutorial() {
+    if (!lightBulletTutorial) {
+        lightBulletTutorial = createChild<TutorialPopup>("LightBulletTutorial");
+        lightBulletTutorial->SetOnButtonOK([this] { bar_->clickLightBulletFromTut(); });
+    }
+    lightBulletTutorial->SetUp("Lightning ball", "Try the lightning ball: tap OK to load it into the cannon.",
+                               false, true);
+    lightBulletTutorial->Show();
 }
 
 void GameUI::ShowRatePrompt() {

@@ -1,6 +1,8 @@
 // The first two levels' lessons on the real HUD over the real board, driven by the player's taps.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/AppContext.h"
 #include "app/HeadlessGame.h"
 #include "app/SceneDrawing.h"
@@ -13,6 +15,9 @@
 #include "screens/hud/GameUI.h"
 #include "screens/hud/PowerBarHud.h"
 #include "screens/tutorials/Tutorial.h"
+#include "screens/tutorials/TutorialPopup.h"
+#include "screens/tutorials/Tuttorial2.h"
+#include "screens/tutorials/Tuttorial3.h"
 #include "screens/tutorials/Tuttorial4.h"
 #include "screens/tutorials/Tuttorial5.h"
 #include "shooter/CannonController.h"
@@ -152,6 +157,70 @@ TEST(Tutorial, TheBotFinishesBothLessonsThroughTheScreen) {
         EXPECT_FALSE(Tutorial::Showing()) << "level " << level;
         EXPECT_GE(CannonController::Instance->shotIndex, 2) << "level " << level << ": the bot plays on";
     }
+}
+
+TEST(Tutorial, TheTargetsLessonLightsEveryTargetAndPointsAtTheFirstTwoForFourSeconds) {
+    LevelOnHud play(3);
+    ASSERT_TRUE(play.app);
+    play.engine().runFor(2.5);
+    // The shipped levels use other target kinds; two bubbles far apart on the board become targets.
+    std::vector<BaseBubble*>& board = BubbleController::Instance->bubblesList;
+    ASSERT_GE(board.size(), 10u);
+    const std::vector<BaseBubble*> targets{board[2], board[board.size() - 3]};
+    for (BaseBubble* b : targets)
+        b->data.Type = BubbleType::Target;
+    play.hud->ShowTutPopup2();
+    Tuttorial2& lesson = *play.hud->tutorial2;
+    EXPECT_EQ(lesson.listTarget, targets);
+    for (BaseBubble* b : targets)
+        EXPECT_EQ(b->drawOrder(), 8);
+    // One world unit is 640 design units; hands stand from the screen's middle.
+    auto handAt = [&](BaseBubble* b, Vec2 offset) {
+        return lesson.toScreen(b->position()) + offset * 640.0f - Vec2{360, 640};
+    };
+    for (auto [hand, target, offset] : {std::tuple{lesson.hand1, targets[0], Vec2{0.15f, -0.05f}},
+                                        std::tuple{lesson.hand2, targets[1], Vec2{0.15f, -0.1f}}}) {
+        const Vec2 want = handAt(target, offset);
+        EXPECT_NEAR(hand->anchoredPosition().x, want.x, 1.0f);
+        EXPECT_NEAR(hand->anchoredPosition().y, want.y, 1.0f);
+    }
+    play.engine().runFor(0.2);
+    EXPECT_NEAR(lesson.alpha(), 1, 1e-3);
+    play.engine().runFor(4.0);
+    EXPECT_TRUE(lesson.activeSelf()) << "fading out";
+    EXPECT_EQ(targets[0]->drawOrder(), 8);
+    play.engine().runFor(0.65);
+    EXPECT_FALSE(lesson.activeSelf());
+    for (BaseBubble* b : targets)
+        EXPECT_LT(b->drawOrder(), 8) << "back among the board's bubbles";
+}
+
+TEST(Tutorial, TheNoteBeforeTheFirstLessonStartsItOnOK) {
+    LevelOnHud play(3);
+    ASSERT_TRUE(play.app);
+    play.engine().runFor(2.5);
+    play.hud->ShowTutPopup3();
+    play.engine().runFor(0.4);
+    EXPECT_EQ(play.hud->tutorial4, nullptr);
+    play.tap(play.hud->tutorial3->btnOK->position().xy());
+    ASSERT_NE(play.hud->tutorial4, nullptr);
+    EXPECT_TRUE(play.hud->tutorial4->activeSelf());
+    EXPECT_TRUE(play.hud->tutorial3->isHiding());
+}
+
+TEST(Tutorial, TheLightningDialogLoadsTheLightningBallIntoTheCannon) {
+    LevelOnHud play(3);
+    ASSERT_TRUE(play.app);
+    play.engine().runFor(2.5);
+    CannonController& cannon = *CannonController::Instance;
+    ASSERT_NE(cannon.currentBall()->GetDataType(), BubbleType::LightBullet);
+    play.hud->ShowLightBulletTutorial();
+    play.engine().runFor(0.4);
+    TutorialPopup& dialog = *play.hud->lightBulletTutorial;
+    play.tap(dialog.btnOK->position().xy());
+    play.engine().runFor(1.0);
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(cannon.currentBall()->GetDataType(), BubbleType::LightBullet);
 }
 
 }  // namespace
