@@ -31,24 +31,24 @@ void BubbleMarks::hide() {
     label_->setActive(false);
 }
 
-void BubbleMarks::show(const EditorBallSpec& spec, EditorDecoration decoration, const std::string& label) {
+void BubbleMarks::show(const PaletteEntry& entry, EditorDecoration decoration, const std::string& label) {
     hide();
-    image_->setArtKey(EditorArt::Picture(spec.ID, spec.Color));
+    image_->setArtKey(EditorArt::Picture(entry.ID, entry.Color));
     image_->setSize({size_, size_});
     image_->setActive(true);
     // A kind drawn as a plain bubble is told apart by its name.
     std::string text = label;
-    if (text.empty() && !EditorArt::HasOwnPicture(spec.ID) && spec.Color == BubbleColor::None)
-        text = std::string(BubbleTypeName(spec.ID)).substr(0, 5);
+    if (text.empty() && !EditorArt::HasOwnPicture(entry.ID) && entry.Color == BubbleColor::None)
+        text = std::string(BubbleTypeName(entry.ID)).substr(0, 5);
     if (decoration == EditorDecoration::Bubble) {
         ring_->setActive(true);
         image_->setSize({size_ * 0.8f, size_ * 0.8f});
     } else if (decoration == EditorDecoration::Plus || decoration == EditorDecoration::Minus) {
-        decoration_->setArtKey(EditorArt::Decoration(decoration, spec.Color));
+        decoration_->setArtKey(EditorArt::Decoration(decoration, entry.Color));
         decoration_->setSize({size_ * 0.5f, size_ * 0.5f});
         decoration_->setLocalPosition({size_ * 0.28f, -size_ * 0.28f, 0});
         decoration_->setActive(true);
-    } else if (std::string key = EditorArt::Decoration(decoration, spec.Color); !key.empty()) {
+    } else if (std::string key = EditorArt::Decoration(decoration, entry.Color); !key.empty()) {
         decoration_->setArtKey(key);
         decoration_->setSize({size_, size_});
         decoration_->setLocalPosition({0, 0, 0});

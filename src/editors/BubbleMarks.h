@@ -15,7 +15,7 @@ public:
     explicit BubbleMarks(std::string name, float size);
 
     /// Shows the entry's picture with the given decoration and label text.
-    void show(const EditorBallSpec& spec, EditorDecoration decoration, const std::string& label);
+    void show(const PaletteEntry& entry, EditorDecoration decoration, const std::string& label);
     /// A kind and colour no palette entry has: a plain bubble marked "?".
     void showUnknown();
     void hide();

@@ -7,17 +7,17 @@ namespace hexpop {
 
 class EditorBall : public Node {
 public:
-    EditorBall(const EditorBallSpec& spec, float size);
+    EditorBall(const PaletteEntry& entry, float size);
 
-    const EditorBallSpec& spec() const { return spec_; }
-    BubbleType ID() const { return spec_.ID; }
-    BubbleColor Color() const { return spec_.Color; }
+    const PaletteEntry& entry() const { return entry_; }
+    BubbleType ID() const { return entry_.ID; }
+    BubbleColor Color() const { return entry_.Color; }
     void setSelected(bool selected) { selected_->setActive(selected); }
     bool isSelected() const { return selected_->activeSelf(); }
     TextNode& txtName() { return *txtName_; }
 
 private:
-    const EditorBallSpec& spec_;
+    const PaletteEntry& entry_;
     SpriteNode* selected_;
     BubbleMarks* avatar_;
     TextNode* txtName_;

@@ -10,22 +10,22 @@ const char* colourName(int colour) {
     return colour >= 0 && colour <= 6 ? names[colour] : "?";
 }
 
-void addColours(std::vector<EditorBallSpec>& out, BubbleType kind, EditorDecoration palette,
+void addColours(std::vector<PaletteEntry>& out, BubbleType kind, EditorDecoration palette,
                 EditorDecoration cell, const std::string& label = {}) {
     for (int c = 1; c <= 6; ++c)
         out.push_back({kind, static_cast<BubbleColor>(c), colourName(c), palette, label, cell, label});
 }
 
-void addKind(std::vector<EditorBallSpec>& out, BubbleType kind, EditorDecoration palette,
-             EditorDecoration cell, const std::string& paletteLabel = {}, const std::string& cellLabel = {}) {
+void addKind(std::vector<PaletteEntry>& out, BubbleType kind, EditorDecoration palette, EditorDecoration cell,
+             const std::string& paletteLabel = {}, const std::string& cellLabel = {}) {
     out.push_back(
         {kind, BubbleColor::None, std::string(BubbleTypeName(kind)), palette, paletteLabel, cell, cellLabel});
 }
 
-std::vector<EditorBallSpec> build() {
+std::vector<PaletteEntry> build() {
     using D = EditorDecoration;
     using T = BubbleType;
-    std::vector<EditorBallSpec> out;
+    std::vector<PaletteEntry> out;
     addColours(out, T::Color, D::None, D::None);
     addColours(out, T::ColorIce, D::Ice, D::Ice);
     out.push_back({T::Warp, BubbleColor::Red, colourName(1), D::Symbol, {}, D::Symbol, {}});
@@ -58,8 +58,8 @@ std::vector<EditorBallSpec> build() {
 
 }  // namespace
 
-const std::vector<EditorBallSpec>& PaletteEntries() {
-    static const std::vector<EditorBallSpec> entries = build();
+const std::vector<PaletteEntry>& PaletteEntries() {
+    static const std::vector<PaletteEntry> entries = build();
     return entries;
 }
 
@@ -67,10 +67,10 @@ std::string GetEditorBallKey(BubbleType kind, BubbleColor color) {
     return std::string(BubbleTypeName(kind)) + std::to_string(static_cast<int>(color));
 }
 
-const EditorBallSpec* PaletteEntryFor(int kind, int color) {
-    static const std::map<std::pair<int, int>, const EditorBallSpec*> byKey = [] {
-        std::map<std::pair<int, int>, const EditorBallSpec*> m;
-        for (const EditorBallSpec& e : PaletteEntries())
+const PaletteEntry* PaletteEntryFor(int kind, int color) {
+    static const std::map<std::pair<int, int>, const PaletteEntry*> byKey = [] {
+        std::map<std::pair<int, int>, const PaletteEntry*> m;
+        for (const PaletteEntry& e : PaletteEntries())
             m[{static_cast<int>(e.ID), static_cast<int>(e.Color)}] = &e;
         return m;
     }();

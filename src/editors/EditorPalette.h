@@ -25,7 +25,7 @@ enum class EditorDecoration {
     Jail,
 };
 
-struct EditorBallSpec {
+struct PaletteEntry {
     BubbleType ID = BubbleType::Color;
     BubbleColor Color = BubbleColor::None;
     std::string txtName;  ///< the colour's name for colour entries, else the kind's
@@ -36,13 +36,13 @@ struct EditorBallSpec {
 };
 
 /// The 77 entries in palette order.
-const std::vector<EditorBallSpec>& PaletteEntries();
+const std::vector<PaletteEntry>& PaletteEntries();
 
 /// The kind's name followed by the colour's number: "Color3" for an orange colour bubble.
 std::string GetEditorBallKey(BubbleType kind, BubbleColor color);
 
 /// The entry a level tile is painted with: its own, or for a warp of any colour the red warp (a
 /// warp draws its colour from the board); null when the tile has none (its cell keeps the tile).
-const EditorBallSpec* PaletteEntryFor(int kind, int color);
+const PaletteEntry* PaletteEntryFor(int kind, int color);
 
 }  // namespace hexpop

@@ -12,7 +12,7 @@ EditorTile::EditorTile(float size) : Node("Tile") {
     marks_->setDrawOrder(1);
 }
 
-void EditorTile::SetTileValue(const EditorBallSpec* entry) {
+void EditorTile::SetTileValue(const PaletteEntry* entry) {
     if (!entry) {
         marks_->hide();
         Data.ID = -1;
@@ -30,7 +30,7 @@ void EditorTile::SetTile(const XMLTile& tile) {
         SetTileValue(nullptr);
         return;
     }
-    const EditorBallSpec* entry = PaletteEntryFor(tile.ID, tile.Color);
+    const PaletteEntry* entry = PaletteEntryFor(tile.ID, tile.Color);
     if (entry) {
         SetTileValue(entry);
     } else {

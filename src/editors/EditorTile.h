@@ -14,7 +14,7 @@ public:
 
     /// Paints the cell with `entry`; null clears it. An entry of the cell's own kind and colour
     /// changes nothing. The cell shows exactly the entry's marks.
-    void SetTileValue(const EditorBallSpec* entry);
+    void SetTileValue(const PaletteEntry* entry);
     /// Holds `tile` as it stands: with its palette entry's picture, or marked unknown when none fits,
     /// so that saving writes it back unchanged.
     void SetTile(const XMLTile& tile);

@@ -78,12 +78,12 @@ void MapEditor::GetBallData() {
     editorBalls.clear();
     CurrentEditorBall = nullptr;
     int index = 0;
-    for (const EditorBallSpec& spec : PaletteEntries()) {
-        auto* ball = gridBalls_->createChild<EditorBall>(spec, kPalettePitch);
+    for (const PaletteEntry& entry : PaletteEntries()) {
+        auto* ball = gridBalls_->createChild<EditorBall>(entry, kPalettePitch);
         const int row = index / kPalettePerRow, column = index % kPalettePerRow;
         ball->setLocalPosition({kPaletteLeft + column * kPalettePitch,
                                 kPaletteTop - kPalettePitch / 2 - row * kPalettePitch, 0});
-        editorBalls[GetEditorBallKey(spec.ID, spec.Color)] = ball;
+        editorBalls[GetEditorBallKey(entry.ID, entry.Color)] = ball;
         ++index;
     }
 }
@@ -170,10 +170,10 @@ EditorBall* MapEditor::BallAtPoint(Vec2 design) const {
 
 void MapEditor::PaintCell(EditorTile& tile) {
     if (!CurrentEditorBall) return;
-    const EditorBallSpec& spec = CurrentEditorBall->spec();
+    const PaletteEntry& entry = CurrentEditorBall->entry();
     const bool same =
-        tile.Data.ID == static_cast<int>(spec.ID) && tile.Data.Color == static_cast<int>(spec.Color);
-    tile.SetTileValue(same ? nullptr : &spec);
+        tile.Data.ID == static_cast<int>(entry.ID) && tile.Data.Color == static_cast<int>(entry.Color);
+    tile.SetTileValue(same ? nullptr : &entry);
     BoardChanged();
 }
 

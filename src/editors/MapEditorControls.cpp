@@ -111,7 +111,7 @@ void MapEditor::drawControls(const ControlsFrame& frame) {
     ImGui::Begin("Board", nullptr, kPanel);
     ImGui::TextWrapped("Brush: %s", CurrentEditorBall
                                         ? (std::string(BubbleTypeName(CurrentEditorBall->ID())) + " " +
-                                           CurrentEditorBall->spec().txtName)
+                                           CurrentEditorBall->entry().txtName)
                                               .c_str()
                                         : "none (pick one above)");
     int bubbles = 0;
