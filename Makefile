@@ -2,19 +2,20 @@
 # make fuzz: the fuzz targets for FUZZ_SECONDS each.  make soak: the long runs (bots, kills).
 JOBS ?= $(shell nproc)
 BUILD := build
+# One clang tree under ASan and UBSan serves the sanitizer tests and the fuzz targets.
 SAN_BUILD := build-san
-FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 600
+# Each tree compiles a folder at a time (cmake/UnityGroups.cmake); a fresh tree uses Ninja, one made
+# before keeps its generator.
+configure = cmake -S . -B $(1) $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja) -DCMAKE_UNITY_BUILD=ON
 
-.PHONY: run test bench build deps format clean san-build fuzz-build fuzz soak deb
+.PHONY: run test bench build deps format clean san-build fuzz soak deb
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/Makefile: CMakeLists.txt
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-build: deps $(BUILD)/Makefile
+build: deps
+	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -25,23 +26,21 @@ run: build
 	  $(BUILD)/hexpop demo $(ARGS); \
 	fi
 
+# Optimized, so the fuzzers run fast, with asserts on and line tables for the sanitizers' reports.
 san-build: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DHEXPOP_SANITIZE=ON -DHEXPOP_BENCH=OFF
+	$(call configure,$(SAN_BUILD)) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O2 -gline-tables-only" \
+	  -DHEXPOP_SANITIZE=ON -DHEXPOP_FUZZ=ON -DHEXPOP_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
-test: build san-build fuzz-build
+test: build san-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900
-	scripts/run-fuzzers $(FUZZ_BUILD) 30
+	scripts/run-fuzzers $(SAN_BUILD) 30 $(JOBS)
 
-fuzz-build: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DHEXPOP_FUZZ=ON -DHEXPOP_TESTS=OFF -DHEXPOP_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_level_reader fuzz_board_play
-
-fuzz: fuzz-build
-	scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+fuzz: san-build
+	scripts/run-fuzzers $(SAN_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # Every shipped level by both bots on 16 seeds, under the sanitizers and twice in release with the
 # same event trace each time; then 200 kills of a process in the middle of saving.
@@ -60,4 +59,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -8,9 +8,9 @@
 namespace hexpop {
 namespace {
 
-constexpr float kShakeSeconds = 0.05f;
-constexpr float kShakeStrength = 15;
-constexpr int kShakeLoops = 10;
+constexpr float kStrikeShakeSeconds = 0.05f;
+constexpr float kStrikeShakeStrength = 15;
+constexpr int kStrikeShakeLoops = 10;
 
 }  // namespace
 
@@ -22,7 +22,8 @@ void BubbleLightning::SetUpData(BaseBubbleData newData, bool willReplaceExplosio
 }
 
 void BubbleLightning::Shake(std::function<void()> then) {
-    KindRules::ShakePicture(*this, kShakeSeconds, kShakeStrength, kShakeLoops, std::move(then));
+    KindRules::ShakePicture(*this, kStrikeShakeSeconds, kStrikeShakeStrength, kStrikeShakeLoops,
+                            std::move(then));
 }
 
 void BubbleLightning::StrikeRow(int row) {

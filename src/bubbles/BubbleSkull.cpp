@@ -10,7 +10,7 @@
 namespace hexpop {
 namespace {
 
-constexpr double kTurnDelay = 0.05;
+constexpr double kSkullTurnDelay = 0.05;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void BubbleSkull::activeNewMinusBall(BubbleColor bbColor) {
         return;
     }
     turn_.stop();
-    turn_ = routines->delay(this, kTurnDelay, std::move(turn), "activeNewMinusBall");
+    turn_ = routines->delay(this, kSkullTurnDelay, std::move(turn), "activeNewMinusBall");
 }
 
 }  // namespace hexpop

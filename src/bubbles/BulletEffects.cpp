@@ -13,7 +13,7 @@ namespace {
 constexpr float kSwingSeconds = 0.7f;
 constexpr float kRaisedDegrees = -63;
 constexpr float kStruckDegrees = 24;
-constexpr float kFadeSeconds = 0.4f;
+constexpr float kHammerFadeSeconds = 0.4f;
 
 void RecycleLater(Node& effect, RoutineHandle& handle, double seconds) {
     Scheduler* routines = BubbleScene::Routines();
@@ -44,8 +44,8 @@ void HammerSwing::PlayAnimation(const std::string&) {
     if (!tweens) return;
     tweens->kill(*hammer);
     tweens->localRotate(*hammer, kStruckDegrees, kSwingSeconds).ease(Ease::InBack);
-    tweens->fade(*hammer, 0, kFadeSeconds).delay(kSwingSeconds);
-    RecycleLater(*this, done_, kSwingSeconds + kFadeSeconds);
+    tweens->fade(*hammer, 0, kHammerFadeSeconds).delay(kSwingSeconds);
+    RecycleLater(*this, done_, kSwingSeconds + kHammerFadeSeconds);
 }
 
 namespace BulletEffects {

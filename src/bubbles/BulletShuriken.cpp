@@ -10,7 +10,7 @@ namespace hexpop {
 namespace {
 
 constexpr float kDegreesPerSecond = 1600;
-constexpr float kStepSeconds = 0.2f;
+constexpr float kShurikenStepSeconds = 0.2f;
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void BulletShuriken::StrikeUp(int count, Vec2 cell) {
     }
     tweens
         ->localMove(*this, BubbleMatrixControllerHelper::PositionForCell(next, board->Geometry()),
-                    kStepSeconds)
+                    kShurikenStepSeconds)
         .ease(Ease::OutQuad)
         .onComplete(arrive);
 }

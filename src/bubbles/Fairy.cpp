@@ -6,7 +6,7 @@ namespace hexpop {
 namespace {
 
 constexpr float kUnit = 64;  // design units per template unit
-constexpr Vec2 kSize{36, 36};
+constexpr Vec2 kFairySize{36, 36};
 
 /// Each of x and y uniform in [-1, 1], normalised.
 Vec3 RandomDirection(Random& random) {
@@ -21,7 +21,8 @@ float RandomSpeed(Random& random, float step) {
 
 }  // namespace
 
-Fairy::Fairy(std::string name, std::string artKey) : SpriteNode(std::move(name), std::move(artKey), kSize) {
+Fairy::Fairy(std::string name, std::string artKey)
+    : SpriteNode(std::move(name), std::move(artKey), kFairySize) {
     Random& random = Random::game();
     velocity = RandomDirection(random) * RandomSpeed(random, 0.01f);
 }

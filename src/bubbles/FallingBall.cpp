@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kRadius = 28;
 constexpr Vec2 kPictureSize{60, 60};
-constexpr float kMaxSpeed = 3;  // world units per second, with the bag bottom switched on
+constexpr float kMaxFallSpeed = 3;  // world units per second, with the bag bottom switched on
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void FallingBall::onContactBegin(const Contact& contact) {
         Vec2 v = units::designToWorld(body->velocity());
         float speed = v.length();
         if (speed > 1e-6f)
-            body->setVelocity(units::worldToDesign(v * (std::clamp(speed, low, kMaxSpeed) / speed)));
+            body->setVelocity(units::worldToDesign(v * (std::clamp(speed, low, kMaxFallSpeed) / speed)));
         return;
     }
     if (contact.other->name().find("Ground") != std::string::npos) Land(*contact.other);

@@ -14,8 +14,8 @@ namespace hexpop {
 namespace {
 
 constexpr float kSteering = 5;  // world units/s², towards the icon
-constexpr float kMinSpeed = 0.2f;
-constexpr float kMaxSpeed = 0.6f;
+constexpr float kBirdMinSpeed = 0.2f;
+constexpr float kBirdMaxSpeed = 0.6f;
 constexpr float kIconPulseScale = 1.35f;
 constexpr float kIconPulseSeconds = 0.2f;
 constexpr int kIconPulseLoops = 5;
@@ -53,7 +53,7 @@ Routine TargetBird::Flight(Node* icon, std::function<void()> arrived) {
         velocity += dir.normalized() * (Clock::kFrameDt * kSteering);
         // The picture looks left; flying right it is mirrored.
         setLocalScale(dir.x > 0 ? Vec2{-1, 1} : Vec2{1, 1});
-        velocity = velocity.normalized() * std::clamp(velocity.length(), kMinSpeed, kMaxSpeed);
+        velocity = velocity.normalized() * std::clamp(velocity.length(), kBirdMinSpeed, kBirdMaxSpeed);
         t += Clock::kFrameDt;
         setPosition(position() + Vec3(units::worldToDesign(velocity * Clock::kFrameDt)));
         co_await nextFrame();

@@ -92,6 +92,7 @@ protected:
         board->Awake();
     }
 
+    using ::testing::Test::SetUp;  // the per-test hook, beside the level set-up below
     void SetUp(const XMLLevel& level) {
         board->SetUpLevel(level);
         board->SetCameraDistance();

@@ -16,16 +16,8 @@ InputEvent Control(PlayControl control, float amount = 0) {
     return event;
 }
 
-std::vector<XMLTile> Board() {
-    std::vector<XMLTile> tiles;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 11 - (r & 1); ++c)
-            tiles.push_back(Cell(r, c, BubbleType::Color, r < 2 ? BubbleColor::Red : BubbleColor::Blue));
-    return tiles;
-}
-
 TEST_F(KeyCannon, TurningFollowsTheHeldSpeedAndStopsAtTheLimit) {
-    StartLevel(10, Board());
+    StartLevel(10, RedOverBlueRows());
     auto* aim = scene->createChild<AimControls>();
     aim->HandleInput(Control(PlayControl::Turn, 1));
     engine.runFor(0.2);
@@ -44,7 +36,7 @@ TEST_F(KeyCannon, TurningFollowsTheHeldSpeedAndStopsAtTheLimit) {
 }
 
 TEST_F(KeyCannon, FireShootsAlongTheAimAndSwapSwapsOnlyDuringPlay) {
-    StartLevel(10, Board());
+    StartLevel(10, RedOverBlueRows());
     auto* aim = scene->createChild<AimControls>();
     cannon->Rotate(30.f);
     BaseBubble* loaded = Loaded();

@@ -40,6 +40,15 @@ inline XMLTile Cell(int row, int column, BubbleType type = BubbleType::Color,
     return {static_cast<int>(type), static_cast<int>(color), row, column};
 }
 
+/// Four full rows: two red ones on top, two blue ones under them.
+inline std::vector<XMLTile> RedOverBlueRows() {
+    std::vector<XMLTile> tiles;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 11 - (r & 1); ++c)
+            tiles.push_back(Cell(r, c, BubbleType::Color, r < 2 ? BubbleColor::Red : BubbleColor::Blue));
+    return tiles;
+}
+
 class CannonFixture : public ::testing::Test {
 protected:
     static constexpr int kBorderLayer = 11;

@@ -32,20 +32,20 @@ protected:
     PowerBar* bar = nullptr;
 };
 
-struct FillCase {
+struct BarFillCase {
     int bubbles;
     int soundAt;
     int fullAt;
 };
 
-class FillTest : public PowerBarTest, public ::testing::WithParamInterface<FillCase> {};
+class FillTest : public PowerBarTest, public ::testing::WithParamInterface<BarFillCase> {};
 
 INSTANTIATE_TEST_SUITE_P(NinetyAndAHundred, FillTest,
-                         ::testing::Values(FillCase{90, 30, 30}, FillCase{100, 33, 34},
-                                           FillCase{30, 10, 10}));
+                         ::testing::Values(BarFillCase{90, 30, 30}, BarFillCase{100, 33, 34},
+                                           BarFillCase{30, 10, 10}));
 
 TEST_P(FillTest, TheBarIsFullAfterAThirdOfTheBubblesBurst) {
-    const FillCase c = GetParam();
+    const BarFillCase c = GetParam();
     Start(c.bubbles);
     ASSERT_EQ(flow->totalBallInLevel, c.bubbles);
     EXPECT_FLOAT_EQ(bar->value(), 0);

@@ -14,23 +14,15 @@ InputEvent Pointer(InputType type, Vec2 design) {
     return event;
 }
 
-std::vector<XMLTile> Board() {
-    std::vector<XMLTile> tiles;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 11 - (r & 1); ++c)
-            tiles.push_back(Cell(r, c, BubbleType::Color, r < 2 ? BubbleColor::Red : BubbleColor::Blue));
-    return tiles;
-}
-
 TEST_F(PadCannon, DesignPointsBecomeScenePositionsThroughTheCamera) {
-    StartLevel(10, Board());
+    StartLevel(10, RedOverBlueRows());
     EXPECT_EQ(pad->ToWorld({360, 640}), (Vec3{0, 0, 0}));
     camera->setLocalPosition({0, 300, 0});
     EXPECT_EQ(pad->ToWorld({0, 1280}), (Vec3{-360, 940, 0}));
 }
 
 TEST_F(PadCannon, ATapInsideFiresOnceAndTheShotReArmsTheCannon) {
-    StartLevel(10, Board());
+    StartLevel(10, RedOverBlueRows());
     BaseBubble* fired = Loaded();
     pad->HandleInput(Pointer(InputType::PointerDown, {360, 900}));
     pad->HandleInput(Pointer(InputType::PointerUp, {360, 900}));
@@ -46,7 +38,7 @@ TEST_F(PadCannon, ATapInsideFiresOnceAndTheShotReArmsTheCannon) {
 }
 
 TEST_F(PadCannon, DraggingOutOfThePadCancelsTheShot) {
-    StartLevel(10, Board());
+    StartLevel(10, RedOverBlueRows());
     pad->HandleInput(Pointer(InputType::PointerDown, {300, 900}));
     EXPECT_TRUE(pad->isDragging);
     pad->HandleInput(Pointer(InputType::PointerMove, {200, 200}));
@@ -63,7 +55,7 @@ TEST_F(PadCannon, DraggingOutOfThePadCancelsTheShot) {
 }
 
 TEST_F(PadCannon, APressBelowThePadIsNotCaptured) {
-    StartLevel(10, Board());
+    StartLevel(10, RedOverBlueRows());
     const float angle = cannon->Angle;
     pad->HandleInput(Pointer(InputType::PointerDown, {100, 100}));
     pad->HandleInput(Pointer(InputType::PointerUp, {100, 100}));
@@ -73,7 +65,7 @@ TEST_F(PadCannon, APressBelowThePadIsNotCaptured) {
 }
 
 TEST_F(PadCannon, NothingAimsBeforeTheGameRuns) {
-    StartLevel(10, Board());
+    StartLevel(10, RedOverBlueRows());
     flow->isGameRunning = false;
     pad->OnPointerDown({100, 900});
     pad->OnPointerUp({100, 900});

@@ -8,11 +8,6 @@ namespace {
 
 using namespace synth;
 
-Buffer finished(Buffer sound, double peak) {
-    normalize(sound, peak);
-    return sound;
-}
-
 Buffer fireworkFly() {
     Buffer b;
     addTone(b, 0,

@@ -10,11 +10,6 @@ namespace {
 using namespace synth;
 using namespace synth::vowels;
 
-Buffer finished(Buffer sound, double peak) {
-    normalize(sound, peak);
-    return sound;
-}
-
 Buffer ticktok() {
     Buffer b;
     click(b, 0, 2200, 0.6);

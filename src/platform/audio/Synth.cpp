@@ -261,6 +261,11 @@ void normalize(Buffer& sound, double peak) {
     }
 }
 
+Buffer finished(Buffer sound, double peak) {
+    normalize(sound, peak);
+    return sound;
+}
+
 void Svf::set(double cutoff, double q) {
     const double g = std::tan(std::numbers::pi * std::clamp(cutoff, 20.0, 0.45 * kRate) / kRate);
     const double k = 1 / std::max(0.1, q);

@@ -94,6 +94,8 @@ void addEcho(Buffer& sound, double delay, double feedback, int repeats);
 void addReverb(Buffer& sound, double size, double wet, double tail);
 /// Scales the sound so its highest peak is `peak` (of full scale) and fades the last milliseconds.
 void normalize(Buffer& sound, double peak);
+/// The sound normalized to `peak`, ready to be kept as a clip.
+Buffer finished(Buffer sound, double peak);
 
 /// A state-variable filter (trapezoidal), stable while its corner moves.
 class Svf {

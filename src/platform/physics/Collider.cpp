@@ -12,6 +12,10 @@ Collider::Collider(PhysicsWorld& world, PhysicsBody& owner, Vec2 offset)
 
 Collider::~Collider() = default;
 
+Collider* colliderOf(const b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
 Node& Collider::node() const {
     return *owner_->node;
 }

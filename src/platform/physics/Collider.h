@@ -66,4 +66,7 @@ private:
     float restitution_ = 0;
 };
 
+/// The collider a Box2D fixture was made for.
+Collider* colliderOf(const b2Fixture* fixture);
+
 }  // namespace hexpop

@@ -14,10 +14,6 @@
 namespace hexpop {
 namespace {
 
-Collider* colliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
-}
-
 int layerOf(b2Fixture* f) {
     return colliderOf(f)->node().layer();
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/physics/Box2dMath.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace hexpop {
@@ -28,10 +29,6 @@ template <typename F>
 void queryAabb(const b2World& world, const b2AABB& box, F f) {
     QueryAdapter<F> adapter(std::move(f));
     world.QueryAABB(&adapter, box);
-}
-
-Collider* colliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
 
 bool inMask(b2Fixture* f, LayerMask mask) {

@@ -17,10 +17,6 @@
 namespace hexpop {
 namespace {
 
-Collider* colliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
-
 PhysicsBody* recordOf(const b2Body* b) {
     return reinterpret_cast<PhysicsBody*>(const_cast<b2Body*>(b)->GetUserData().pointer);
 }

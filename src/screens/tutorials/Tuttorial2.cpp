@@ -9,7 +9,7 @@
 namespace hexpop {
 namespace {
 
-constexpr Vec2 kHandSize{80, 96};
+constexpr Vec2 kSmallHandSize{80, 96};
 // Hand positions are measured from the middle of the screen.
 constexpr Vec2 kScreenCentre{360, 640};
 
@@ -17,8 +17,8 @@ constexpr Vec2 kScreenCentre{360, 640};
 
 Tuttorial2::Tuttorial2() : UiElement("Tuttorial2", {0, 0}) {
     stretch(0, 0, 0, 0);
-    hand1 = createChild<Image>("Hand1", "tutorial_hand", kHandSize);
-    hand2 = createChild<Image>("Hand2", "tutorial_hand", kHandSize);
+    hand1 = createChild<Image>("Hand1", "tutorial_hand", kSmallHandSize);
+    hand2 = createChild<Image>("Hand2", "tutorial_hand", kSmallHandSize);
     for (Image* hand : {hand1, hand2})
         hand->setRaycastTarget(false);
     setActive(false);

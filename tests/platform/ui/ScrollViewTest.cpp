@@ -25,7 +25,7 @@ struct ScrollFixture : ::testing::Test {
     std::vector<Button*> rows;
 };
 
-constexpr Vec2 kCentre{360, 640};
+constexpr Vec2 kViewCentre{360, 640};
 
 TEST_F(ScrollFixture, StacksRowsFromTheTopAndRestacksWhenTheyChange) {
     EXPECT_FLOAT_EQ(view->content().size().y, 1180);
@@ -41,12 +41,12 @@ TEST_F(ScrollFixture, StacksRowsFromTheTopAndRestacksWhenTheyChange) {
 }
 
 TEST_F(ScrollFixture, DragsWithThePointerAndStaysWithinItsEnds) {
-    ui.input.drag(kCentre, kCentre + Vec2{0, 150});
+    ui.input.drag(kViewCentre, kViewCentre + Vec2{0, 150});
     EXPECT_FLOAT_EQ(view->scroll(), 150);
-    ui.input.drag(kCentre, kCentre + Vec2{0, -400});
+    ui.input.drag(kViewCentre, kViewCentre + Vec2{0, -400});
     EXPECT_FLOAT_EQ(view->scroll(), 0);
     view->setScroll(700);
-    ui.input.drag(kCentre, kCentre + Vec2{0, 190});
+    ui.input.drag(kViewCentre, kViewCentre + Vec2{0, 190});
     EXPECT_FLOAT_EQ(view->scroll(), 780);
 
     // Rows scrolled out of the view cannot be pressed through its edges.
@@ -56,12 +56,12 @@ TEST_F(ScrollFixture, DragsWithThePointerAndStaysWithinItsEnds) {
 
 TEST_F(ScrollFixture, AFlickGlidesOnSlowsDownAndStopsAtTheEnd) {
     // Drag 30 units a frame for a few frames, then let go.
-    ui.input.pointerDown(kCentre);
+    ui.input.pointerDown(kViewCentre);
     for (int i = 1; i <= 6; ++i) {
-        ui.input.pointerMove(kCentre + Vec2{0, 30.f * static_cast<float>(i)});
+        ui.input.pointerMove(kViewCentre + Vec2{0, 30.f * static_cast<float>(i)});
         ui.frames(1);
     }
-    ui.input.pointerUp(kCentre + Vec2{0, 180});
+    ui.input.pointerUp(kViewCentre + Vec2{0, 180});
     const float released = view->scroll();
     EXPECT_GT(view->velocity(), 500);
     ui.frames(10);
@@ -73,12 +73,12 @@ TEST_F(ScrollFixture, AFlickGlidesOnSlowsDownAndStopsAtTheEnd) {
 
     // A flick that would pass the end stops there.
     view->setScroll(760);
-    ui.input.pointerDown(kCentre);
+    ui.input.pointerDown(kViewCentre);
     for (int i = 1; i <= 6; ++i) {
-        ui.input.pointerMove(kCentre + Vec2{0, 3.f * static_cast<float>(i)});
+        ui.input.pointerMove(kViewCentre + Vec2{0, 3.f * static_cast<float>(i)});
         ui.frames(1);
     }
-    ui.input.pointerUp(kCentre + Vec2{0, 18});
+    ui.input.pointerUp(kViewCentre + Vec2{0, 18});
     ui.run(2);
     EXPECT_FLOAT_EQ(view->scroll(), 780);
     EXPECT_EQ(view->velocity(), 0);
@@ -89,7 +89,7 @@ TEST_F(ScrollFixture, UnrestrictedItMovesWithoutEndsAndReportsEveryMove) {
     std::vector<float> seen;
     view->onScroll = [&](float y) { seen.push_back(y); };
     const Vec3 rowBefore = rows[3]->localPosition();
-    ui.input.drag(kCentre, kCentre + Vec2{0, -400});
+    ui.input.drag(kViewCentre, kViewCentre + Vec2{0, -400});
     EXPECT_FLOAT_EQ(view->scroll(), -400);
     view->scrollBy(5000);
     EXPECT_FLOAT_EQ(view->scroll(), 4600);
@@ -107,12 +107,12 @@ TEST_F(ScrollFixture, UnrestrictedItMovesWithoutEndsAndReportsEveryMove) {
             view->setScroll(4700);
         }
     };
-    ui.input.pointerDown(kCentre);
+    ui.input.pointerDown(kViewCentre);
     for (int i = 1; i <= 6; ++i) {
-        ui.input.pointerMove(kCentre + Vec2{0, 40.f * static_cast<float>(i)});
+        ui.input.pointerMove(kViewCentre + Vec2{0, 40.f * static_cast<float>(i)});
         ui.frames(1);
     }
-    ui.input.pointerUp(kCentre + Vec2{0, 240});
+    ui.input.pointerUp(kViewCentre + Vec2{0, 240});
     ui.run(1);
     EXPECT_FLOAT_EQ(view->scroll(), 4700);
     EXPECT_EQ(view->velocity(), 0);
