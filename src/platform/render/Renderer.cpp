@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/DrawTree.h"
@@ -216,21 +217,32 @@ private:
     bool hidden_ = false;
 };
 
-Renderer::Renderer(SDL_Renderer* sdl)
+Renderer::Renderer(SDL_Renderer* sdl, std::uint32_t pixelFormat)
     : sdl_(sdl),
       art_(std::make_unique<ArtCache>(sdl, Resources::shared().root() / "art")),
       text_(std::make_unique<TextCache>(sdl)),
-      frames_(std::make_unique<Frames>()) {
+      frames_(std::make_unique<Frames>()),
+      pixelFormat_(pixelFormat) {
     SDL_RendererInfo info{};
     keepsPixels_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     readOutputSize();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+}
 
 void Renderer::setArtFolder(std::filesystem::path folder) {
     artFolderSet_ = true;
+    useArtFolder(std::move(folder));
+}
+
+void Renderer::useArtFolder(std::filesystem::path folder) {
+    if (folder == art_->folder()) return;
     art_->setFolder(std::move(folder));
+    // New rasters may take the places of the old ones, so no draw can be trusted to look the same.
+    invalid_ = true;
+    layer_.reset();
 }
 const std::filesystem::path& Renderer::artFolder() const {
     return art_->folder();
@@ -260,6 +272,9 @@ void Renderer::readOutputSize() {
         art_->clearRasters();
         text_->clearImages();
         invalid_ = true;
+        layer_.reset();
+        if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+        layerTexture_ = nullptr;
     }
     outputWidth_ = w;
     outputHeight_ = h;
@@ -267,7 +282,7 @@ void Renderer::readOutputSize() {
 
 void Renderer::beginFrame(Color background, Color bars) {
     // The assets folder may be chosen (--assets) after the window opened.
-    if (!artFolderSet_) art_->setFolder(Resources::shared().root() / "art");
+    if (!artFolderSet_) useArtFolder(Resources::shared().root() / "art");
     readOutputSize();
     Frames& f = *frames_;
     f.background = background;
@@ -321,7 +336,10 @@ void Renderer::endFrame() {
         invalid_ ? DirtyRegion::whole(target) : DirtyRegion::between(f.previous, f.summaries, target);
     // A target that forgets its pictures between frames is drawn whole whenever anything changed.
     if (!keepsPixels_ && !region.unchanged() && !region.isWhole()) region = DirtyRegion::whole(target);
-    redraw(region);
+    // The layer's picture holds the clear and the draws before `first`.
+    const std::size_t first = keepsPixels_ && composeLayer(invalid_) ? layer_.depth() - 1 : 0;
+    redraw(region, first, f.draws.size());
+    layered_ = first;
     change_ = std::move(region);
     invalid_ = false;
     std::swap(f.previous, f.summaries);
@@ -332,7 +350,35 @@ void Renderer::endFrame() {
     }
 }
 
-void Renderer::redraw(const DirtyRegion& region) {
+bool Renderer::composeLayer(bool wholeAgain) {
+    const Frames& f = *frames_;
+    const PixelBox target{0, 0, outputWidth_, outputHeight_};
+    if (layerRefused_) return false;
+    DirtyRegion region = layer_.next(f.previous, f.summaries, target, wholeAgain || !layerTexture_);
+    if (layer_.depth() == 0) return false;
+    if (!layerTexture_) {
+        layerTexture_ =
+            SDL_CreateTexture(sdl_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, outputWidth_, outputHeight_);
+        if (!layerTexture_) {
+            log::warning(std::string("drawing without a static layer: ") + SDL_GetError());
+            layerRefused_ = true;
+            return false;
+        }
+        // Copied as it is: it is the bottom of the picture.
+        SDL_SetTextureBlendMode(layerTexture_, SDL_BLENDMODE_NONE);
+    }
+    if (region.unchanged()) return true;
+    if (SDL_SetRenderTarget(sdl_, layerTexture_) != 0) {
+        log::warning(std::string("drawing without a static layer: ") + SDL_GetError());
+        layerRefused_ = true;
+        return false;
+    }
+    redraw(region, 0, layer_.depth() - 1);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    return true;
+}
+
+void Renderer::redraw(const DirtyRegion& region, std::size_t first, std::size_t end) {
     const Frames& f = *frames_;
     const SDL_Color bars = toSdl(f.bars), background = toSdl(f.background);
     const PixelBox frame = toBox(toSdl(Letterbox(outputWidth_, outputHeight_).viewport()));
@@ -340,17 +386,22 @@ void Renderer::redraw(const DirtyRegion& region) {
     for (const PixelBox& area : region.boxes()) {
         SDL_Rect clip = toSdl(area);
         SDL_RenderSetClipRect(sdl_, &clip);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, bars.a);
-        SDL_RenderFillRect(sdl_, &clip);
-        if (PixelBox inside = intersection(frame, area); !inside.empty()) {
-            SDL_Rect r = toSdl(inside);
-            SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
-            SDL_RenderFillRect(sdl_, &r);
+        if (first > 0) {
+            SDL_RenderCopy(sdl_, layerTexture_, &clip, &clip);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, bars.a);
+            SDL_RenderFillRect(sdl_, &clip);
+            if (PixelBox inside = intersection(frame, area); !inside.empty()) {
+                SDL_Rect r = toSdl(inside);
+                SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
+                SDL_RenderFillRect(sdl_, &r);
+            }
         }
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         PixelBox lastClip{-1, -1, -1, -1};
-        for (const Frames::Draw& d : f.draws) {
+        for (std::size_t i = first; i < end; ++i) {
+            const Frames::Draw& d = f.draws[i];
             const PixelBox within = intersection(toBox(d.clip), area);
             if (within.empty() || intersection(d.box, area).empty()) continue;
             if (!(within == lastClip)) {

@@ -246,53 +246,68 @@ bool samePixels(HeadlessRenderer& a, HeadlessRenderer& b, std::string& where) {
 }
 
 // A frame drawn over the last one, boxes only, must show exactly what a frame drawn whole shows:
-// the picture left behind where something moved away, faded or went, and nothing drawn twice.
+// the picture left behind where something moved away, faded or went, and nothing drawn twice. Each
+// change comes once straight after the last, and once after the scene stood still long enough for
+// its bottom draws to be kept in the static layer.
 TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
-    buildScene();
-    auto* square = root_.findChild("tinted")->findChild("square");
-    auto* quarters = root_.findChild("quarters");
-    Camera camera;
-    HeadlessRenderer partial(360, 640);
-    partial.renderer().setArtFolder(dir_ / "art");
-    partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-    EXPECT_TRUE(partial.renderer().lastChange().isWhole()) << "the first frame";
-    partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-    EXPECT_TRUE(partial.renderer().lastChange().unchanged()) << "nothing moved";
-
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Step steps[] = {
-        {"a sprite moved",
-         [&] {
-             square->setLocalPosition({500, 300, 0});
-         }},
-        {"a sprite turned and faded",
-         [&] {
-             quarters->setLocalRotation(30);
-             quarters->setColor({1, 1, 1, 0.5f});
-         }},
-        {"a sprite went", [&] { square->setActive(false); }},
-        {"draw order swapped",
-         [&] {
-             quarters->setLocalPosition({360, 200, 0});
-             root_.findChild("band")->setDrawOrder(5);
-         }},
-    };
-    for (const Step& step : steps) {
-        step.change();
+    for (bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "over a settled layer" : "straight after each other");
+        root_.destroyChildren();
+        buildScene();
+        auto* square = root_.findChild("tinted")->findChild("square");
+        auto* quarters = root_.findChild("quarters");
+        Camera camera;
+        HeadlessRenderer partial(360, 640);
+        partial.renderer().setArtFolder(dir_ / "art");
         partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-        EXPECT_FALSE(partial.renderer().lastChange().unchanged()) << step.what;
-        HeadlessRenderer whole(360, 640);
-        whole.renderer().setArtFolder(dir_ / "art");
-        whole.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-        std::string where;
-        EXPECT_TRUE(samePixels(partial, whole, where)) << step.what << ": differs at " << where;
+        EXPECT_TRUE(partial.renderer().lastChange().isWhole()) << "the first frame";
+        partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+        EXPECT_TRUE(partial.renderer().lastChange().unchanged()) << "nothing moved";
+
+        struct Step {
+            const char* what;
+            std::function<void()> change;
+        };
+        const Step steps[] = {
+            {"a sprite moved",
+             [&] {
+                 square->setLocalPosition({500, 300, 0});
+             }},
+            {"a sprite turned and faded",
+             [&] {
+                 quarters->setLocalRotation(30);
+                 quarters->setColor({1, 1, 1, 0.5f});
+             }},
+            {"a sprite went", [&] { square->setActive(false); }},
+            {"the bottom draw changed colour",
+             [&] {
+                 root_.findChild("band")->setColor({0, 1, 1, 1});
+             }},
+            {"draw order swapped",
+             [&] {
+                 quarters->setLocalPosition({360, 200, 0});
+                 root_.findChild("band")->setDrawOrder(5);
+             }},
+        };
+        for (const Step& step : steps) {
+            if (settled) {
+                for (std::size_t i = 0; i <= StaticLayer::kSteadyFrames; ++i)
+                    partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+                EXPECT_GT(partial.renderer().layeredDrawCount(), 0u) << step.what;
+            }
+            step.change();
+            partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+            EXPECT_FALSE(partial.renderer().lastChange().unchanged()) << step.what;
+            HeadlessRenderer whole(360, 640);
+            whole.renderer().setArtFolder(dir_ / "art");
+            whole.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+            std::string where;
+            EXPECT_TRUE(samePixels(partial, whole, where)) << step.what << ": differs at " << where;
+        }
+        // A new background colour is a change of every pixel.
+        partial.drawFrame(root_, camera, Color::rgb(90, 40, 40));
+        EXPECT_TRUE(partial.renderer().lastChange().isWhole());
     }
-    // A new background colour is a change of every pixel.
-    partial.drawFrame(root_, camera, Color::rgb(90, 40, 40));
-    EXPECT_TRUE(partial.renderer().lastChange().isWhole());
 }
 
 }  // namespace
