@@ -108,6 +108,23 @@ public:
         // A picture wholly outside the visible area is neither rasterized nor drawn.
         SDL_Rect bounds = screenBounds(quad);
         if (!SDL_HasIntersection(&bounds, &clips_.back())) return;
+        // An upright picture that keeps its size is drawn from a raster of exactly its size, on
+        // whole pixels around its centre: the software renderer then copies it without scaling.
+        Vec2 s[4];
+        for (int i = 0; i < 4; ++i)
+            s[i] = camera_.worldToScreen(quad.corners[i]);
+        if (upright(s)) {
+            const int pw = std::max(1, static_cast<int>(std::lround(w)));
+            const int ph = std::max(1, static_cast<int>(std::lround(h)));
+            if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
+                const float left = std::round((s[0].x + s[1].x - static_cast<float>(pw)) * 0.5f);
+                const float top = std::round((s[0].y + s[3].y - static_cast<float>(ph)) * 0.5f);
+                const float right = left + static_cast<float>(pw), bottom = top + static_cast<float>(ph);
+                const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+                drawScreenQuad(t, rect, tint);
+                return;
+            }
+        }
         if (SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_)) drawTexture(t, quad, tint);
     }
 
@@ -167,27 +184,38 @@ private:
         return {{s.x, s.y}, c, uv};
     }
 
+    /// Upright and not mirrored: the top edge level, the left edge plumb, the corners in reading order.
+    static bool upright(const Vec2 (&s)[4]) {
+        return s[0].y == s[1].y && s[3].y == s[2].y && s[0].x == s[3].x && s[1].x == s[2].x &&
+               s[0].x < s[1].x && s[0].y < s[3].y;
+    }
+
     /// `snap` moves an upright image onto whole pixels, which keeps small text sharp.
     void drawTexture(SDL_Texture* texture, const Quad& quad, Color tint, bool snap = false) {
+        Vec2 s[4];
+        for (int i = 0; i < 4; ++i)
+            s[i] = camera_.worldToScreen(quad.corners[i]);
+        if (snap && s[0].y == s[1].y && s[0].x == s[3].x) {
+            const Vec2 d{std::round(s[0].x) - s[0].x, std::round(s[0].y) - s[0].y};
+            for (Vec2& corner : s)
+                corner = corner + d;
+        }
+        drawScreenQuad(texture, s, tint);
+    }
+
+    /// Corners in target pixels: the texture's top-left, top-right, bottom-right, bottom-left.
+    void drawScreenQuad(SDL_Texture* texture, const Vec2 (&s)[4], Color tint) {
         SDL_Color c = toSdl(tint);
         if (c.a == 0) return;
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        SDL_Vertex v[4];
-        for (int i = 0; i < 4; ++i)
-            v[i] = vertex(quad.corners[i], c, uv[i]);
-        if (snap && v[0].position.y == v[1].position.y && v[0].position.x == v[3].position.x) {
-            float dx = std::round(v[0].position.x) - v[0].position.x;
-            float dy = std::round(v[0].position.y) - v[0].position.y;
-            for (SDL_Vertex& x : v)
-                x.position = {x.position.x + dx, x.position.y + dy};
-        }
         // An opaque picture that is fading in or out must blend for the while.
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(texture, &mode);
         const bool fading = mode == SDL_BLENDMODE_NONE && c.a < 255;
         std::vector<SDL_Vertex>& pool = owner_.frames_->vertices;
         const std::size_t first = pool.size();
-        pool.insert(pool.end(), v, v + 4);
+        for (int i = 0; i < 4; ++i)
+            pool.push_back({{s[i].x, s[i].y}, c, uv[i]});
         owner_.record(texture, first, 4, true, fading);
     }
 

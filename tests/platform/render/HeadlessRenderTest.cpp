@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/Resources.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/RectNode.h"
 #include "platform/render/SpriteNode.h"
 #include "platform/render/TextNode.h"
@@ -196,6 +197,41 @@ TEST_F(HeadlessRender, CachesRastersPerPixelSizeAndDropsUnusedOnes) {
     for (int i = 0; i < 200; ++i)
         target.drawFrame(root_, camera);
     EXPECT_EQ(target.renderer().cachedArtCount(), 1u) << "the big raster was not drawn for a while";
+}
+
+// The white square is 101 units (50.5 px) wide: a raster of its own size comes once that size was
+// drawn a few frames; a size that changes every frame, or a turned picture, is drawn from the shared
+// rasters rounded up to a few sizes per octave.
+TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
+    auto* square = root_.createChild<SpriteNode>("square", "white", Vec2{101, 101});
+    square->setLocalPosition({200.3f, 640, 0});
+    auto* turned = root_.createChild<SpriteNode>("turned", "white", Vec2{101, 101});
+    turned->setLocalPosition({500, 900, 0});
+    turned->setLocalRotation(20);
+    HeadlessRenderer target(360, 640);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(dir_ / "art");
+    Camera camera;
+    auto drawn = [&](const char* when) {
+        EXPECT_GT(target.pixel(100, 320).r, 0.95f) << "the square's middle, " << when;
+        EXPECT_LT(target.pixel(70, 320).r, 0.2f) << "left of the square, " << when;
+        EXPECT_LT(target.pixel(130, 320).r, 0.2f) << "right of the square, " << when;
+        EXPECT_GT(target.pixel(250, 190).r, 0.95f) << "the turned square's middle, " << when;
+    };
+    target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    EXPECT_EQ(target.renderer().cachedArtCount(), 1u) << "both share the rounded-up raster at first";
+    drawn("at first");
+    for (int i = 1; i < ArtCache::kFramesBeforeExact; ++i)
+        target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    EXPECT_EQ(target.renderer().cachedArtCount(), 2u) << "one exact raster more, none for the turned one";
+    drawn("from its own raster");
+
+    // 130 to 159 px wide, 1.25 px more every frame: the rounded-up sizes 136, 144, 152 and 160 only.
+    for (int i = 0; i < 24; ++i) {
+        square->setSize({260.f + 2.5f * static_cast<float>(i), 60});
+        target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    }
+    EXPECT_EQ(target.renderer().cachedArtCount(), 6u) << "a few rounded-up rasters, not one a frame";
 }
 
 TEST_F(HeadlessRender, AScrollViewShowsItsContentOnlyInsideItself) {
