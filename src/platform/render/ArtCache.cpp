@@ -68,48 +68,84 @@ SDL_Texture* ArtCache::texture(const std::string& key, float pixelWidth, float p
     return rasterize(key, a, w, h, frame);
 }
 
-SDL_Texture* ArtCache::exactTexture(const std::string& key, int width, int height, std::uint64_t frame) {
-    Art& a = art(key);
-    if (SDL_Texture* t = find(a, width, height, frame)) return t;
-    if (!a.source) return nullptr;
-    auto wish = std::find_if(a.wishes.begin(), a.wishes.end(),
-                             [&](const Wish& w) { return w.width == width && w.height == height; });
-    if (wish == a.wishes.end()) {
-        a.wishes.push_back({width, height, 1, frame});
-        return nullptr;
+bool ArtCache::wished(Art& art, const Turn& turn, std::uint64_t frame) {
+    auto wish =
+        std::find_if(art.wishes.begin(), art.wishes.end(), [&](const Wish& w) { return w.turn == turn; });
+    if (wish == art.wishes.end()) {
+        if (art.wishes.size() >= kMaxWishes)
+            art.wishes.erase(std::min_element(art.wishes.begin(), art.wishes.end(),
+                                              [](const Wish& a, const Wish& b) { return a.last < b.last; }));
+        art.wishes.push_back({turn, 1, frame});
+        return kFramesBeforeExact <= 1;
     }
     if (wish->last != frame) {
         ++wish->frames;
         wish->last = frame;
     }
-    if (wish->frames < kFramesBeforeExact) return nullptr;
-    a.wishes.erase(wish);
+    if (wish->frames < kFramesBeforeExact) return false;
+    art.wishes.erase(wish);
+    return true;
+}
+
+SDL_Texture* ArtCache::exactTexture(const std::string& key, int width, int height, std::uint64_t frame) {
+    Art& a = art(key);
+    if (SDL_Texture* t = find(a, width, height, frame)) return t;
+    if (!a.source || !wished(a, Turn{width, height, {}, width, height}, frame)) return nullptr;
     return rasterize(key, a, width, height, frame);
 }
 
-SDL_Texture* ArtCache::rasterize(const std::string& key, Art& art, int width, int height,
-                                 std::uint64_t frame) {
+SDL_Texture* ArtCache::turnedTexture(const std::string& key, int sourceWidth, int sourceHeight,
+                                     const Corners& corners, int width, int height, std::uint64_t frame) {
+    Art& a = art(key);
+    const Turn turn{sourceWidth, sourceHeight, corners, width, height};
+    for (TurnedRaster& r : a.turned)
+        if (r.turn == turn) {
+            r.lastUsed = frame;
+            return r.texture;
+        }
+    if (!a.source || !wished(a, turn, frame)) return nullptr;
+    SDL_Surface* upright = surface(key, a, sourceWidth, sourceHeight);
+    if (!upright) return nullptr;
+    SDL_Surface* turned = turnedRaster(*upright, corners, width, height);
+    SDL_FreeSurface(upright);
+    SDL_Texture* texture = toTexture(key, a, turned);
+    if (texture) a.turned.push_back({turn, texture, frame});
+    return texture;
+}
+
+SDL_Surface* ArtCache::surface(const std::string& key, Art& art, int width, int height) {
     if (!art.source) return nullptr;
     const std::string& bytes = *art.source;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
-    SDL_Texture* texture = nullptr;
-    bool opaque = false;
-    if (surface) {
-        opaque = isOpaque(*surface);
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-    }
-    if (!texture) {
+    if (!surface) {
         log::warning("art could not be rasterized: " + key + " (" + SDL_GetError() + ")");
         art.source.reset();  // not tried again every frame
+    }
+    return surface;
+}
+
+SDL_Texture* ArtCache::toTexture(const std::string& key, Art& art, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    const bool opaque = isOpaque(*surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        log::warning("art could not be rasterized: " + key + " (" + SDL_GetError() + ")");
+        art.source.reset();
         return nullptr;
     }
     // A picture without any transparent pixel is copied rather than blended, which is much faster
     // for the software renderer (a full-screen background is the biggest picture of a frame).
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    art.rasters.push_back({width, height, texture, frame});
+    return texture;
+}
+
+SDL_Texture* ArtCache::rasterize(const std::string& key, Art& art, int width, int height,
+                                 std::uint64_t frame) {
+    SDL_Texture* texture = toTexture(key, art, surface(key, art, width, height));
+    if (texture) art.rasters.push_back({width, height, texture, frame});
     return texture;
 }
 
@@ -134,6 +170,11 @@ void ArtCache::evictOlderThan(std::uint64_t oldestFrameKept) {
             SDL_DestroyTexture(r.texture);
             return true;
         });
+        std::erase_if(art.turned, [&](const TurnedRaster& r) {
+            if (r.lastUsed >= oldestFrameKept) return false;
+            SDL_DestroyTexture(r.texture);
+            return true;
+        });
         std::erase_if(art.wishes, [&](const Wish& w) { return w.last < oldestFrameKept; });
     }
 }
@@ -142,7 +183,10 @@ void ArtCache::clearRasters() {
     for (auto& [key, art] : arts_) {
         for (const Raster& r : art.rasters)
             SDL_DestroyTexture(r.texture);
+        for (const TurnedRaster& r : art.turned)
+            SDL_DestroyTexture(r.texture);
         art.rasters.clear();
+        art.turned.clear();
         art.wishes.clear();
     }
 }
@@ -150,7 +194,7 @@ void ArtCache::clearRasters() {
 std::size_t ArtCache::rasterCount() const {
     std::size_t n = 0;
     for (const auto& [key, art] : arts_)
-        n += art.rasters.size();
+        n += art.rasters.size() + art.turned.size();
     return n;
 }
 

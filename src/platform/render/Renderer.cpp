@@ -20,6 +20,10 @@ namespace {
 // Rasters and strings not drawn for this many frames (2 s at 60 fps) are freed.
 constexpr std::uint64_t kCacheFrames = 120;
 
+// A turned picture larger than this (in pixels) is drawn turned every frame: it is seldom steady, and
+// its own raster would cost much memory.
+constexpr int kMaxTurnedPixels = 256 * 256;
+
 SDL_Color toSdl(Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
@@ -113,9 +117,10 @@ public:
         Vec2 s[4];
         for (int i = 0; i < 4; ++i)
             s[i] = camera_.worldToScreen(quad.corners[i]);
+        const int pw = std::max(1, static_cast<int>(std::lround(w)));
+        const int ph = std::max(1, static_cast<int>(std::lround(h)));
+        if (!upright(s) && drawTurned(key, s, pw, ph, tint)) return;
         if (upright(s)) {
-            const int pw = std::max(1, static_cast<int>(std::lround(w)));
-            const int ph = std::max(1, static_cast<int>(std::lround(h)));
             if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
                 const float left = std::round((s[0].x + s[1].x - static_cast<float>(pw)) * 0.5f);
                 const float top = std::round((s[0].y + s[3].y - static_cast<float>(ph)) * 0.5f);
@@ -182,6 +187,40 @@ private:
     SDL_Vertex vertex(Vec2 world, SDL_Color c, SDL_FPoint uv) const {
         Vec2 s = camera_.worldToScreen(world);
         return {{s.x, s.y}, c, uv};
+    }
+
+    /// A turned or mirrored picture that is drawn the same way again and again is copied from a raster
+    /// of its own; false while it is not (or is too large to keep).
+    bool drawTurned(const std::string& key, const Vec2 (&exact)[4], int sourceWidth, int sourceHeight,
+                    Color tint) {
+        // Moved onto a quarter pixel, a picture gliding along (the guide line's dots) comes back to
+        // the same few placements, each of which is then worth a raster.
+        const Vec2 snap{std::round(exact[0].x * 4) / 4 - exact[0].x,
+                        std::round(exact[0].y * 4) / 4 - exact[0].y};
+        Vec2 s[4];
+        for (int i = 0; i < 4; ++i)
+            s[i] = exact[i] + snap;
+        float x0 = s[0].x, x1 = s[0].x, y0 = s[0].y, y1 = s[0].y;
+        for (const Vec2& corner : s) {
+            x0 = std::min(x0, corner.x);
+            x1 = std::max(x1, corner.x);
+            y0 = std::min(y0, corner.y);
+            y1 = std::max(y1, corner.y);
+        }
+        const float left = std::floor(x0), top = std::floor(y0);
+        const int width = static_cast<int>(std::ceil(x1) - left),
+                  height = static_cast<int>(std::ceil(y1) - top);
+        if (width <= 0 || height <= 0 || width * height > kMaxTurnedPixels) return false;
+        Corners corners;
+        for (int i = 0; i < 4; ++i)
+            corners[static_cast<std::size_t>(i)] = s[i] - Vec2{left, top};
+        SDL_Texture* t =
+            owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width, height, owner_.frame_);
+        if (!t) return false;
+        const float right = left + static_cast<float>(width), bottom = top + static_cast<float>(height);
+        const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        drawScreenQuad(t, rect, tint);
+        return true;
     }
 
     /// Upright and not mirrored: the top edge level, the left edge plumb, the corners in reading order.

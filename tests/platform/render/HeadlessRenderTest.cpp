@@ -200,8 +200,8 @@ TEST_F(HeadlessRender, CachesRastersPerPixelSizeAndDropsUnusedOnes) {
 }
 
 // The white square is 101 units (50.5 px) wide: a raster of its own size comes once that size was
-// drawn a few frames; a size that changes every frame, or a turned picture, is drawn from the shared
-// rasters rounded up to a few sizes per octave.
+// drawn a few frames, and so does the turned one; a size that changes every frame is drawn from the
+// shared rasters rounded up to a few sizes per octave.
 TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
     auto* square = root_.createChild<SpriteNode>("square", "white", Vec2{101, 101});
     square->setLocalPosition({200.3f, 640, 0});
@@ -223,7 +223,7 @@ TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
     drawn("at first");
     for (int i = 1; i < ArtCache::kFramesBeforeExact; ++i)
         target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-    EXPECT_EQ(target.renderer().cachedArtCount(), 2u) << "one exact raster more, none for the turned one";
+    EXPECT_EQ(target.renderer().cachedArtCount(), 3u) << "an exact raster and a turned one more";
     drawn("from its own raster");
 
     // 130 to 159 px wide, 1.25 px more every frame: the rounded-up sizes 136, 144, 152 and 160 only.
@@ -231,7 +231,7 @@ TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
         square->setSize({260.f + 2.5f * static_cast<float>(i), 60});
         target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
     }
-    EXPECT_EQ(target.renderer().cachedArtCount(), 6u) << "a few rounded-up rasters, not one a frame";
+    EXPECT_EQ(target.renderer().cachedArtCount(), 7u) << "a few rounded-up rasters, not one a frame";
 }
 
 TEST_F(HeadlessRender, AScrollViewShowsItsContentOnlyInsideItself) {
@@ -284,7 +284,9 @@ bool samePixels(HeadlessRenderer& a, HeadlessRenderer& b, std::string& where) {
 // A frame drawn over the last one, boxes only, must show exactly what a frame drawn whole shows:
 // the picture left behind where something moved away, faded or went, and nothing drawn twice. Each
 // change comes once straight after the last, and once after the scene stood still long enough for
-// its bottom draws to be kept in the static layer.
+// its bottom draws to be kept in the static layer and its steady pictures to get rasters of their
+// own. The whole picture is drawn in step on a second target, whole every frame, so that both have
+// the same rasters.
 TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
     for (bool settled : {false, true}) {
         SCOPED_TRACE(settled ? "over a settled layer" : "straight after each other");
@@ -293,11 +295,17 @@ TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
         auto* square = root_.findChild("tinted")->findChild("square");
         auto* quarters = root_.findChild("quarters");
         Camera camera;
-        HeadlessRenderer partial(360, 640);
+        HeadlessRenderer partial(360, 640), whole(360, 640);
         partial.renderer().setArtFolder(dir_ / "art");
-        partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+        whole.renderer().setArtFolder(dir_ / "art");
+        auto drawBoth = [&](Color background = Color::rgb(40, 40, 40)) {
+            partial.drawFrame(root_, camera, background);
+            whole.renderer().invalidate();
+            whole.drawFrame(root_, camera, background);
+        };
+        drawBoth();
         EXPECT_TRUE(partial.renderer().lastChange().isWhole()) << "the first frame";
-        partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+        drawBoth();
         EXPECT_TRUE(partial.renderer().lastChange().unchanged()) << "nothing moved";
 
         struct Step {
@@ -327,21 +335,20 @@ TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
         };
         for (const Step& step : steps) {
             if (settled) {
-                for (std::size_t i = 0; i <= StaticLayer::kSteadyFrames; ++i)
-                    partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+                for (std::size_t i = 0;
+                     i <= std::max<std::size_t>(StaticLayer::kSteadyFrames, ArtCache::kFramesBeforeExact);
+                     ++i)
+                    drawBoth();
                 EXPECT_GT(partial.renderer().layeredDrawCount(), 0u) << step.what;
             }
             step.change();
-            partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+            drawBoth();
             EXPECT_FALSE(partial.renderer().lastChange().unchanged()) << step.what;
-            HeadlessRenderer whole(360, 640);
-            whole.renderer().setArtFolder(dir_ / "art");
-            whole.drawFrame(root_, camera, Color::rgb(40, 40, 40));
             std::string where;
             EXPECT_TRUE(samePixels(partial, whole, where)) << step.what << ": differs at " << where;
         }
         // A new background colour is a change of every pixel.
-        partial.drawFrame(root_, camera, Color::rgb(90, 40, 40));
+        drawBoth(Color::rgb(90, 40, 40));
         EXPECT_TRUE(partial.renderer().lastChange().isWhole());
     }
 }
