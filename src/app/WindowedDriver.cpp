@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -16,8 +17,6 @@
 
 namespace hexpop::app {
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60;
 
 bool saveFrame(Window& window, const std::string& path, std::string& error) {
     SDL_Renderer* sdl = window.sdlRenderer();
@@ -35,24 +34,42 @@ bool saveFrame(Window& window, const std::string& path, std::string& error) {
     return ok;
 }
 
-double processCpuSeconds() {
+double seconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Frames are the loop's turns; only those that changed something are presented.
-void printStats(const std::vector<double>& gaps, std::size_t presented, double cpuSeconds,
-                double wallSeconds) {
+double monotonicSeconds() {
+    return seconds(CLOCK_MONOTONIC);
+}
+
+// To a deadline rather than for a duration: the time a turn took and a late wake-up do not add up
+// from one turn to the next.
+void sleepUntil(double monotonic) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(monotonic);
+    t.tv_nsec = static_cast<long>((monotonic - static_cast<double>(t.tv_sec)) * 1e9);
+    if (t.tv_nsec >= 1000000000L) {
+        ++t.tv_sec;
+        t.tv_nsec -= 1000000000L;
+    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
+}
+
+// Frames are the pictures presented; the loop's turns that changed nothing present none.
+void printStats(const std::vector<double>& gaps, std::size_t turns, double cpuSeconds, double wallSeconds) {
     if (gaps.empty()) return;
+    const std::size_t frames = gaps.size() + 1;
     std::vector<double> sorted = gaps;
     std::sort(sorted.begin(), sorted.end());
     double p99 = sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(sorted.size() * 0.99))];
     std::fprintf(stderr,
-                 "frames %zu, %.1f fps, p99 frame gap %.1f ms, CPU %.2f ms per frame, %zu presented, "
+                 "frames %zu, %.1f fps, p99 frame gap %.1f ms, CPU %.2f ms per frame, %zu turns, "
                  "CPU %.0f ms per second\n",
-                 gaps.size(), static_cast<double>(gaps.size()) / wallSeconds, p99 * 1000,
-                 cpuSeconds * 1000 / gaps.size(), presented, cpuSeconds * 1000 / wallSeconds);
+                 frames, static_cast<double>(frames) / wallSeconds, p99 * 1000, cpuSeconds * 1000 / frames,
+                 turns, cpuSeconds * 1000 / wallSeconds);
 }
 
 }  // namespace
@@ -70,12 +87,12 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
     bool running = true;
     bool captureFailed = false;
     bool focused = true;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const Uint64 begin = SDL_GetPerformanceCounter();
-    const double cpuBegin = processCpuSeconds();
-    Uint64 last = begin;
+    const double begin = monotonicSeconds();
+    const double cpuBegin = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    double previousTurn = begin;
+    double previousPresent = -1;
     std::vector<double> gaps;
-    std::size_t presented = 0;
+    std::size_t turns = 0;
     while (running) {
         for (const InputEvent& e : window.pollEvents()) {
             switch (e.type) {
@@ -100,12 +117,13 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
             PlayerSettings::current().save();
         }
         if (engine.scenes().quitRequested()) running = false;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
+        const double now = monotonicSeconds();
+        const double elapsed = now - previousTurn;
+        previousTurn = now;
+        ++turns;
         // A game without focus stands still: no simulated time passes while it is in the background.
         if (focused) engine.advanceRealTime(elapsed);
-        double runSeconds = static_cast<double>(now - begin) / frequency;
+        const double runSeconds = now - begin;
         const bool last = options.quitAfterSeconds > 0 && runSeconds >= options.quitAfterSeconds;
         // The picture read back must be whole, also where the target forgets its pixels; so must a
         // picture with widgets drawn over it.
@@ -115,7 +133,6 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         if (shown) {
             drawSceneViews(window.renderer(), *scene, window.pixelWidth(), window.pixelHeight());
             widgets.draw();
-            gaps.push_back(elapsed);
         }
         // The run ends on a picture that was shown.
         if (last && shown) {
@@ -126,19 +143,20 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
                 captureFailed = true;
             }
         }
-        if (shown && window.present()) ++presented;
-        if (!focused) {
-            SDL_Delay(50);
-        } else {
-            // The simulation moves 60 times a second, so more pictures show nothing new; without
-            // vsync the loop would otherwise draw as fast as it can.
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        if (shown && window.present()) {
+            const double presentedAt = monotonicSeconds();
+            if (previousPresent >= 0) gaps.push_back(presentedAt - previousPresent);
+            previousPresent = presentedAt;
         }
+        // The simulation moves 60 times a second, so more pictures show nothing new; without vsync
+        // the loop would otherwise draw as fast as it can.
+        if (!focused)
+            SDL_Delay(50);
+        else
+            sleepUntil(now + engine.secondsToNextCall());
     }
     if (options.printStats)
-        printStats(gaps, presented, processCpuSeconds() - cpuBegin,
-                   static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency);
+        printStats(gaps, turns, seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin, monotonicSeconds() - begin);
     // The next run opens the window where the player leaves it now.
     if (!window.isFullscreen()) {
         PlayerSettings::current().window = window.place();

@@ -49,6 +49,7 @@ public:
         return loop_.runUntil(done, maxSeconds);
     }
     int advanceRealTime(double seconds) { return loop_.advanceRealTime(seconds); }
+    double secondsToNextCall() const { return loop_.secondsToNextCall(); }
 
     std::int64_t frame() const { return clock_.frame(); }
     double time() const { return clock_.time(); }

@@ -40,4 +40,8 @@ int FrameLoop::advanceRealTime(double seconds) {
     return ran;
 }
 
+double FrameLoop::secondsToNextCall() const {
+    return std::max(Clock::kFrameSeconds - accumulator_, 0.0) + Clock::kFrameSeconds / 2;
+}
+
 }  // namespace hexpop

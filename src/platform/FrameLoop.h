@@ -22,6 +22,11 @@ public:
     /// Adds real seconds and runs the whole frames they pay for; returns how many ran.
     int advanceRealTime(double seconds);
     double pendingRealTime() const { return accumulator_; }
+    /// How long a real-time driver may wait before its next call: until half a frame after the next
+    /// frame falls due. Waking in the middle of a frame's span runs exactly one frame per call even when
+    /// each wake comes a few milliseconds early or late, where waking at the edge would run none on one
+    /// call and two on the next.
+    double secondsToNextCall() const;
 
 private:
     std::function<void()> stepFrame_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/FrameLoop.h"
 
 namespace hexpop {
@@ -64,6 +67,31 @@ TEST(FrameLoop, RealTimeRunsWholeFramesAndCatchesUpAtMostAFewPerCall) {
     for (int i = 0; i < 600; ++i)
         display.advanceRealTime(1.0 / 60);
     EXPECT_EQ(frames, 600);
+}
+
+TEST(FrameLoop, ADriverThatWakesWhenToldRunsOneFramePerCallDespiteLateAndEarlyWakes) {
+    int frames = 0;
+    FrameLoop loop([&] { ++frames; });
+    // Wake-ups miss the time asked by up to 6 ms either way, in a fixed pseudo-random order; a stall
+    // of a quarter second in the middle is caught up and then the pace is found again.
+    std::uint32_t seed = 12345;
+    auto jitter = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return (static_cast<double>(seed >> 8) / (1u << 24) - 0.5) * 0.012;
+    };
+    double now = 0.3, previous = 0;
+    std::vector<int> ran;
+    for (int call = 0; call < 600; ++call) {
+        if (call == 300) now += 0.25;
+        ran.push_back(loop.advanceRealTime(now - previous));
+        previous = now;
+        now += loop.secondsToNextCall() + jitter();
+    }
+    for (int call = 2; call < 600; ++call) {
+        if (call >= 300 && call <= 302) continue;
+        EXPECT_EQ(ran[static_cast<std::size_t>(call)], 1) << "call " << call;
+    }
+    EXPECT_EQ(ran[300], FrameLoop::kMaxCatchUpFrames);
 }
 
 }  // namespace
