@@ -5,17 +5,17 @@ BUILD := build
 # One clang tree under ASan and UBSan serves the sanitizer tests and the fuzz targets.
 SAN_BUILD := build-san
 FUZZ_SECONDS ?= 600
-# Each tree compiles a folder at a time (cmake/UnityGroups.cmake); a fresh tree uses Ninja, one made
-# before keeps its generator.
-configure = cmake -S . -B $(1) $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja) -DCMAKE_UNITY_BUILD=ON
+# A fresh tree uses Ninja (one made before keeps its generator) and precompiled standard headers.
+configure = cmake -S . -B $(1) $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja) -DHEXPOP_PCH=ON
 
 .PHONY: run test bench build deps format clean san-build fuzz soak deb
 
 deps:
 	@scripts/install-deps
 
+# Line tables and function names are enough for a backtrace and build faster than full debug info.
 build: deps
-	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build

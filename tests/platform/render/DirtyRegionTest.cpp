@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/DirtyBoxes.h"
+
 namespace hexpop {
 namespace {
-
-const PixelBox kTarget{0, 0, 400, 800};
 
 DrawSummary draw(std::uint64_t hash, PixelBox box) {
     return {hash, box};
@@ -16,12 +16,6 @@ long long area(const DirtyRegion& region) {
     for (const PixelBox& b : region.boxes())
         sum += b.area();
     return sum;
-}
-
-bool covers(const DirtyRegion& region, const PixelBox& box) {
-    for (const PixelBox& b : region.boxes())
-        if (intersection(b, box) == box) return true;
-    return false;
 }
 
 TEST(DirtyRegion, TheSameDrawsInTheSameOrderChangeNothing) {

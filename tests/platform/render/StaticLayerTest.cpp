@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/DirtyBoxes.h"
+
 namespace hexpop {
 namespace {
-
-const PixelBox kTarget{0, 0, 400, 800};
 
 // The clear, then `draws` small draws down the screen; `changed` gets a new hash (moved in place).
 std::vector<DrawSummary> frame(std::size_t draws, std::size_t changed = SIZE_MAX, std::uint64_t version = 0) {
@@ -13,12 +13,6 @@ std::vector<DrawSummary> frame(std::size_t draws, std::size_t changed = SIZE_MAX
     for (std::size_t i = 0; i < draws; ++i)
         f.push_back({100 + i + (i == changed ? 1000 * version : 0), {10, static_cast<int>(20 * i), 30, 15}});
     return f;
-}
-
-bool covers(const DirtyRegion& region, const PixelBox& box) {
-    for (const PixelBox& b : region.boxes())
-        if (intersection(b, box) == box) return true;
-    return false;
 }
 
 TEST(StaticLayer, TakesTheLeadingDrawsOnlyOnceTheyHaveBeenSteady) {
