@@ -8,15 +8,17 @@ FUZZ_SECONDS ?= 600
 # A fresh tree uses Ninja (one made before keeps its generator) and precompiled standard headers.
 configure = cmake -S . -B $(1) $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja) -DHEXPOP_PCH=ON
 
-.PHONY: run test bench build deps format clean san-build fuzz soak deb
+.PHONY: run test bench build configure-build deps format clean san-build fuzz soak deb
 
 deps:
 	@scripts/install-deps
 
-# Line tables and function names are enough for a backtrace and build faster than full debug info.
-build: deps
-	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+build: configure-build
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Line tables and function names are enough for a backtrace and build faster than full debug info.
+configure-build: deps
+	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 
 run: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
@@ -33,7 +35,9 @@ san-build: deps
 	  -DHEXPOP_SANITIZE=ON -DHEXPOP_FUZZ=ON -DHEXPOP_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
-test: build san-build
+# The tests build the game binary they run as their first fixture.
+test: configure-build san-build
+	cmake --build $(BUILD) -j $(JOBS) --target hexpop_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900
