@@ -31,55 +31,121 @@ ArtCache::~ArtCache() {
 void ArtCache::setFolder(std::filesystem::path folder) {
     if (folder == folder_) return;
     clearRasters();
-    sources_.clear();
+    arts_.clear();
     folder_ = std::move(folder);
 }
 
-const std::optional<std::string>& ArtCache::source(const std::string& key) {
-    auto it = sources_.find(key);
-    if (it != sources_.end()) return it->second;
+ArtCache::Art& ArtCache::art(const std::string& key) {
+    Art& art = arts_[key];
+    if (art.read) return art;
+    art.read = true;
     std::filesystem::path path = folder_ / (key + ".svg");
-    std::optional<std::string> bytes;
     if (std::ifstream in{path, std::ios::binary}) {
         std::ostringstream text;
         text << in.rdbuf();
-        bytes = text.str();
+        art.source = text.str();
     } else {
         // Said once per key: a missing image simply is not drawn.
         log::warning("art not found: " + path.string());
     }
-    return sources_.emplace(key, std::move(bytes)).first->second;
+    return art;
+}
+
+SDL_Texture* ArtCache::find(Art& art, int width, int height, std::uint64_t frame) {
+    for (Raster& r : art.rasters)
+        if (r.width == width && r.height == height) {
+            r.lastUsed = frame;
+            return r.texture;
+        }
+    return nullptr;
 }
 
 SDL_Texture* ArtCache::texture(const std::string& key, float pixelWidth, float pixelHeight,
                                std::uint64_t frame) {
-    int w = quantizePixels(pixelWidth), h = quantizePixels(pixelHeight);
-    auto id = std::make_tuple(key, w, h);
-    if (auto it = rasters_.find(id); it != rasters_.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture;
+    const int w = quantizePixels(pixelWidth), h = quantizePixels(pixelHeight);
+    Art& a = art(key);
+    if (SDL_Texture* t = find(a, w, h, frame)) return t;
+    return rasterize(key, a, w, h, frame);
+}
+
+bool ArtCache::wished(Art& art, const Turn& turn, std::uint64_t frame) {
+    auto wish =
+        std::find_if(art.wishes.begin(), art.wishes.end(), [&](const Wish& w) { return w.turn == turn; });
+    if (wish == art.wishes.end()) {
+        if (art.wishes.size() >= kMaxWishes)
+            art.wishes.erase(std::min_element(art.wishes.begin(), art.wishes.end(),
+                                              [](const Wish& a, const Wish& b) { return a.last < b.last; }));
+        art.wishes.push_back({turn, 1, frame});
+        return kFramesBeforeExact <= 1;
     }
-    const auto& bytes = source(key);
-    if (!bytes) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (wish->last != frame) {
+        ++wish->frames;
+        wish->last = frame;
+    }
+    if (wish->frames < kFramesBeforeExact) return false;
+    art.wishes.erase(wish);
+    return true;
+}
+
+SDL_Texture* ArtCache::exactTexture(const std::string& key, int width, int height, std::uint64_t frame) {
+    Art& a = art(key);
+    if (SDL_Texture* t = find(a, width, height, frame)) return t;
+    if (!a.source || !wished(a, Turn{width, height, {}, width, height}, frame)) return nullptr;
+    return rasterize(key, a, width, height, frame);
+}
+
+SDL_Texture* ArtCache::turnedTexture(const std::string& key, int sourceWidth, int sourceHeight,
+                                     const Corners& corners, int width, int height, std::uint64_t frame) {
+    Art& a = art(key);
+    const Turn turn{sourceWidth, sourceHeight, corners, width, height};
+    for (TurnedRaster& r : a.turned)
+        if (r.turn == turn) {
+            r.lastUsed = frame;
+            return r.texture;
+        }
+    if (!a.source || !wished(a, turn, frame)) return nullptr;
+    SDL_Surface* upright = surface(key, a, sourceWidth, sourceHeight);
+    if (!upright) return nullptr;
+    SDL_Surface* turned = turnedRaster(*upright, corners, width, height);
+    SDL_FreeSurface(upright);
+    SDL_Texture* texture = toTexture(key, a, turned);
+    if (texture) a.turned.push_back({turn, texture, frame});
+    return texture;
+}
+
+SDL_Surface* ArtCache::surface(const std::string& key, Art& art, int width, int height) {
+    if (!art.source) return nullptr;
+    const std::string& bytes = *art.source;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
-    SDL_Texture* texture = nullptr;
-    bool opaque = false;
-    if (surface) {
-        opaque = isOpaque(*surface);
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
+    if (!surface) {
+        log::warning("art could not be rasterized: " + key + " (" + SDL_GetError() + ")");
+        art.source.reset();  // not tried again every frame
     }
+    return surface;
+}
+
+SDL_Texture* ArtCache::toTexture(const std::string& key, Art& art, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    const bool opaque = isOpaque(*surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
     if (!texture) {
         log::warning("art could not be rasterized: " + key + " (" + SDL_GetError() + ")");
-        sources_[key].reset();  // not tried again every frame
+        art.source.reset();
         return nullptr;
     }
     // A picture without any transparent pixel is copied rather than blended, which is much faster
     // for the software renderer (a full-screen background is the biggest picture of a frame).
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    rasters_.emplace(id, Raster{texture, frame});
+    return texture;
+}
+
+SDL_Texture* ArtCache::rasterize(const std::string& key, Art& art, int width, int height,
+                                 std::uint64_t frame) {
+    SDL_Texture* texture = toTexture(key, art, surface(key, art, width, height));
+    if (texture) art.rasters.push_back({width, height, texture, frame});
     return texture;
 }
 
@@ -98,17 +164,38 @@ bool ArtCache::isOpaque(SDL_Surface& surface) {
 }
 
 void ArtCache::evictOlderThan(std::uint64_t oldestFrameKept) {
-    std::erase_if(rasters_, [&](auto& entry) {
-        if (entry.second.lastUsed >= oldestFrameKept) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    for (auto& [key, art] : arts_) {
+        std::erase_if(art.rasters, [&](const Raster& r) {
+            if (r.lastUsed >= oldestFrameKept) return false;
+            SDL_DestroyTexture(r.texture);
+            return true;
+        });
+        std::erase_if(art.turned, [&](const TurnedRaster& r) {
+            if (r.lastUsed >= oldestFrameKept) return false;
+            SDL_DestroyTexture(r.texture);
+            return true;
+        });
+        std::erase_if(art.wishes, [&](const Wish& w) { return w.last < oldestFrameKept; });
+    }
 }
 
 void ArtCache::clearRasters() {
-    for (auto& [id, raster] : rasters_)
-        SDL_DestroyTexture(raster.texture);
-    rasters_.clear();
+    for (auto& [key, art] : arts_) {
+        for (const Raster& r : art.rasters)
+            SDL_DestroyTexture(r.texture);
+        for (const TurnedRaster& r : art.turned)
+            SDL_DestroyTexture(r.texture);
+        art.rasters.clear();
+        art.turned.clear();
+        art.wishes.clear();
+    }
+}
+
+std::size_t ArtCache::rasterCount() const {
+    std::size_t n = 0;
+    for (const auto& [key, art] : arts_)
+        n += art.rasters.size() + art.turned.size();
+    return n;
 }
 
 }  // namespace hexpop

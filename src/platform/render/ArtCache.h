@@ -1,13 +1,18 @@
 #pragma once
-// SVG art rasterized at the pixel size it is shown at, cached by (key, pixel size). Sizes are rounded
-// up to a few steps per octave so an animated scale reuses a handful of rasters instead of one a frame.
+// SVG art rasterized at the pixel size it is shown at, cached by key and pixel size. A picture whose
+// size animates is drawn from rasters rounded up to a few steps per octave, so it reuses a handful of
+// rasters instead of one a frame; a size that is drawn again and again (a picture that keeps its size,
+// or one that breathes between a few sizes) gets a raster of exactly that size, which the software
+// renderer copies instead of scaling. So does a turned or mirrored picture drawn the same way again
+// and again (the guide line's dots while the player holds still).
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/render/TurnedRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,6 +26,9 @@ int quantizePixels(float pixels);
 
 class ArtCache {
 public:
+    /// A size must be asked for in this many frames before it gets a raster of its own.
+    static constexpr int kFramesBeforeExact = 8;
+
     ArtCache(SDL_Renderer* renderer, std::filesystem::path folder);
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
@@ -31,24 +39,66 @@ public:
 
     /// The art `key` rasterized at (about) that size, or null when the file is missing or unreadable.
     SDL_Texture* texture(const std::string& key, float pixelWidth, float pixelHeight, std::uint64_t frame);
-    /// Frees rasters not used since `oldestFrameKept`.
+    /// The art `key` rasterized at exactly `width` × `height` pixels once that size has been asked
+    /// for in kFramesBeforeExact frames; null until then (and when the art cannot be drawn).
+    SDL_Texture* exactTexture(const std::string& key, int width, int height, std::uint64_t frame);
+    /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a
+    /// raster of `width` × `height`, once that same drawing has been asked for in kFramesBeforeExact
+    /// frames; null until then (and when the art cannot be drawn).
+    SDL_Texture* turnedTexture(const std::string& key, int sourceWidth, int sourceHeight,
+                               const Corners& corners, int width, int height, std::uint64_t frame);
+    /// Frees rasters not used since `oldestFrameKept`, and forgets sizes not asked for since then.
     void evictOlderThan(std::uint64_t oldestFrameKept);
     /// Frees every raster (the sources stay loaded).
     void clearRasters();
-    std::size_t rasterCount() const { return rasters_.size(); }
+    std::size_t rasterCount() const;
 
 private:
-    static bool isOpaque(SDL_Surface& surface);
-    const std::optional<std::string>& source(const std::string& key);
-
     struct Raster {
+        int width, height;
         SDL_Texture* texture;
         std::uint64_t lastUsed;
     };
+    /// A turned drawing: the upright raster's size, where its corners land and the raster's size.
+    struct Turn {
+        int sourceWidth, sourceHeight;
+        Corners corners;
+        int width, height;
+        bool operator==(const Turn&) const = default;
+    };
+    struct TurnedRaster {
+        Turn turn;
+        SDL_Texture* texture;
+        std::uint64_t lastUsed;
+    };
+    /// A raster asked for in `frames` frames, the last of them `last`; upright ones have no corners.
+    struct Wish {
+        Turn turn;
+        int frames;
+        std::uint64_t last;
+    };
+    struct Art {
+        bool read = false;
+        std::optional<std::string> source;  ///< the SVG text; none when missing or unreadable
+        std::vector<Raster> rasters;
+        std::vector<TurnedRaster> turned;
+        std::vector<Wish> wishes;
+    };
+    /// Past this many sizes and turns asked for at once, the stalest is forgotten.
+    static constexpr std::size_t kMaxWishes = 32;
+
+    static bool isOpaque(SDL_Surface& surface);
+    Art& art(const std::string& key);
+    SDL_Texture* find(Art& art, int width, int height, std::uint64_t frame);
+    /// Counts a frame in which `turn` was asked for; true once it has been asked for often enough.
+    static bool wished(Art& art, const Turn& turn, std::uint64_t frame);
+    SDL_Surface* surface(const std::string& key, Art& art, int width, int height);
+    SDL_Texture* toTexture(const std::string& key, Art& art, SDL_Surface* surface);
+    SDL_Texture* rasterize(const std::string& key, Art& art, int width, int height, std::uint64_t frame);
+
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
-    std::unordered_map<std::string, std::optional<std::string>> sources_;
-    std::map<std::tuple<std::string, int, int>, Raster> rasters_;
+    std::unordered_map<std::string, Art> arts_;
 };
 
 }  // namespace hexpop

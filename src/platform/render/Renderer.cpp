@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/DrawTree.h"
@@ -18,6 +19,10 @@ namespace {
 
 // Rasters and strings not drawn for this many frames (2 s at 60 fps) are freed.
 constexpr std::uint64_t kCacheFrames = 120;
+
+// A turned picture larger than this (in pixels) is drawn turned every frame: it is seldom steady, and
+// its own raster would cost much memory.
+constexpr int kMaxTurnedPixels = 256 * 256;
 
 SDL_Color toSdl(Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -107,6 +112,24 @@ public:
         // A picture wholly outside the visible area is neither rasterized nor drawn.
         SDL_Rect bounds = screenBounds(quad);
         if (!SDL_HasIntersection(&bounds, &clips_.back())) return;
+        // An upright picture that keeps its size is drawn from a raster of exactly its size, on
+        // whole pixels around its centre: the software renderer then copies it without scaling.
+        Vec2 s[4];
+        for (int i = 0; i < 4; ++i)
+            s[i] = camera_.worldToScreen(quad.corners[i]);
+        const int pw = std::max(1, static_cast<int>(std::lround(w)));
+        const int ph = std::max(1, static_cast<int>(std::lround(h)));
+        if (!upright(s) && drawTurned(key, s, pw, ph, tint)) return;
+        if (upright(s)) {
+            if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
+                const float left = std::round((s[0].x + s[1].x - static_cast<float>(pw)) * 0.5f);
+                const float top = std::round((s[0].y + s[3].y - static_cast<float>(ph)) * 0.5f);
+                const float right = left + static_cast<float>(pw), bottom = top + static_cast<float>(ph);
+                const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+                drawScreenQuad(t, rect, tint);
+                return;
+            }
+        }
         if (SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_)) drawTexture(t, quad, tint);
     }
 
@@ -166,27 +189,72 @@ private:
         return {{s.x, s.y}, c, uv};
     }
 
+    /// A turned or mirrored picture that is drawn the same way again and again is copied from a raster
+    /// of its own; false while it is not (or is too large to keep).
+    bool drawTurned(const std::string& key, const Vec2 (&exact)[4], int sourceWidth, int sourceHeight,
+                    Color tint) {
+        // Moved onto a quarter pixel, a picture gliding along (the guide line's dots) comes back to
+        // the same few placements, each of which is then worth a raster.
+        const Vec2 snap{std::round(exact[0].x * 4) / 4 - exact[0].x,
+                        std::round(exact[0].y * 4) / 4 - exact[0].y};
+        Vec2 s[4];
+        for (int i = 0; i < 4; ++i)
+            s[i] = exact[i] + snap;
+        float x0 = s[0].x, x1 = s[0].x, y0 = s[0].y, y1 = s[0].y;
+        for (const Vec2& corner : s) {
+            x0 = std::min(x0, corner.x);
+            x1 = std::max(x1, corner.x);
+            y0 = std::min(y0, corner.y);
+            y1 = std::max(y1, corner.y);
+        }
+        const float left = std::floor(x0), top = std::floor(y0);
+        const int width = static_cast<int>(std::ceil(x1) - left),
+                  height = static_cast<int>(std::ceil(y1) - top);
+        if (width <= 0 || height <= 0 || width * height > kMaxTurnedPixels) return false;
+        Corners corners;
+        for (int i = 0; i < 4; ++i)
+            corners[static_cast<std::size_t>(i)] = s[i] - Vec2{left, top};
+        SDL_Texture* t =
+            owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width, height, owner_.frame_);
+        if (!t) return false;
+        const float right = left + static_cast<float>(width), bottom = top + static_cast<float>(height);
+        const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        drawScreenQuad(t, rect, tint);
+        return true;
+    }
+
+    /// Upright and not mirrored: the top edge level, the left edge plumb, the corners in reading order.
+    static bool upright(const Vec2 (&s)[4]) {
+        return s[0].y == s[1].y && s[3].y == s[2].y && s[0].x == s[3].x && s[1].x == s[2].x &&
+               s[0].x < s[1].x && s[0].y < s[3].y;
+    }
+
     /// `snap` moves an upright image onto whole pixels, which keeps small text sharp.
     void drawTexture(SDL_Texture* texture, const Quad& quad, Color tint, bool snap = false) {
+        Vec2 s[4];
+        for (int i = 0; i < 4; ++i)
+            s[i] = camera_.worldToScreen(quad.corners[i]);
+        if (snap && s[0].y == s[1].y && s[0].x == s[3].x) {
+            const Vec2 d{std::round(s[0].x) - s[0].x, std::round(s[0].y) - s[0].y};
+            for (Vec2& corner : s)
+                corner = corner + d;
+        }
+        drawScreenQuad(texture, s, tint);
+    }
+
+    /// Corners in target pixels: the texture's top-left, top-right, bottom-right, bottom-left.
+    void drawScreenQuad(SDL_Texture* texture, const Vec2 (&s)[4], Color tint) {
         SDL_Color c = toSdl(tint);
         if (c.a == 0) return;
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        SDL_Vertex v[4];
-        for (int i = 0; i < 4; ++i)
-            v[i] = vertex(quad.corners[i], c, uv[i]);
-        if (snap && v[0].position.y == v[1].position.y && v[0].position.x == v[3].position.x) {
-            float dx = std::round(v[0].position.x) - v[0].position.x;
-            float dy = std::round(v[0].position.y) - v[0].position.y;
-            for (SDL_Vertex& x : v)
-                x.position = {x.position.x + dx, x.position.y + dy};
-        }
         // An opaque picture that is fading in or out must blend for the while.
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(texture, &mode);
         const bool fading = mode == SDL_BLENDMODE_NONE && c.a < 255;
         std::vector<SDL_Vertex>& pool = owner_.frames_->vertices;
         const std::size_t first = pool.size();
-        pool.insert(pool.end(), v, v + 4);
+        for (int i = 0; i < 4; ++i)
+            pool.push_back({{s[i].x, s[i].y}, c, uv[i]});
         owner_.record(texture, first, 4, true, fading);
     }
 
@@ -216,21 +284,32 @@ private:
     bool hidden_ = false;
 };
 
-Renderer::Renderer(SDL_Renderer* sdl)
+Renderer::Renderer(SDL_Renderer* sdl, std::uint32_t pixelFormat)
     : sdl_(sdl),
       art_(std::make_unique<ArtCache>(sdl, Resources::shared().root() / "art")),
       text_(std::make_unique<TextCache>(sdl)),
-      frames_(std::make_unique<Frames>()) {
+      frames_(std::make_unique<Frames>()),
+      pixelFormat_(pixelFormat) {
     SDL_RendererInfo info{};
     keepsPixels_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     readOutputSize();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+}
 
 void Renderer::setArtFolder(std::filesystem::path folder) {
     artFolderSet_ = true;
+    useArtFolder(std::move(folder));
+}
+
+void Renderer::useArtFolder(std::filesystem::path folder) {
+    if (folder == art_->folder()) return;
     art_->setFolder(std::move(folder));
+    // New rasters may take the places of the old ones, so no draw can be trusted to look the same.
+    invalid_ = true;
+    layer_.reset();
 }
 const std::filesystem::path& Renderer::artFolder() const {
     return art_->folder();
@@ -260,6 +339,9 @@ void Renderer::readOutputSize() {
         art_->clearRasters();
         text_->clearImages();
         invalid_ = true;
+        layer_.reset();
+        if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+        layerTexture_ = nullptr;
     }
     outputWidth_ = w;
     outputHeight_ = h;
@@ -267,7 +349,7 @@ void Renderer::readOutputSize() {
 
 void Renderer::beginFrame(Color background, Color bars) {
     // The assets folder may be chosen (--assets) after the window opened.
-    if (!artFolderSet_) art_->setFolder(Resources::shared().root() / "art");
+    if (!artFolderSet_) useArtFolder(Resources::shared().root() / "art");
     readOutputSize();
     Frames& f = *frames_;
     f.background = background;
@@ -321,7 +403,10 @@ void Renderer::endFrame() {
         invalid_ ? DirtyRegion::whole(target) : DirtyRegion::between(f.previous, f.summaries, target);
     // A target that forgets its pictures between frames is drawn whole whenever anything changed.
     if (!keepsPixels_ && !region.unchanged() && !region.isWhole()) region = DirtyRegion::whole(target);
-    redraw(region);
+    // The layer's picture holds the clear and the draws before `first`.
+    const std::size_t first = keepsPixels_ && composeLayer(invalid_) ? layer_.depth() - 1 : 0;
+    redraw(region, first, f.draws.size());
+    layered_ = first;
     change_ = std::move(region);
     invalid_ = false;
     std::swap(f.previous, f.summaries);
@@ -332,7 +417,35 @@ void Renderer::endFrame() {
     }
 }
 
-void Renderer::redraw(const DirtyRegion& region) {
+bool Renderer::composeLayer(bool wholeAgain) {
+    const Frames& f = *frames_;
+    const PixelBox target{0, 0, outputWidth_, outputHeight_};
+    if (layerRefused_) return false;
+    DirtyRegion region = layer_.next(f.previous, f.summaries, target, wholeAgain || !layerTexture_);
+    if (layer_.depth() == 0) return false;
+    if (!layerTexture_) {
+        layerTexture_ =
+            SDL_CreateTexture(sdl_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, outputWidth_, outputHeight_);
+        if (!layerTexture_) {
+            log::warning(std::string("drawing without a static layer: ") + SDL_GetError());
+            layerRefused_ = true;
+            return false;
+        }
+        // Copied as it is: it is the bottom of the picture.
+        SDL_SetTextureBlendMode(layerTexture_, SDL_BLENDMODE_NONE);
+    }
+    if (region.unchanged()) return true;
+    if (SDL_SetRenderTarget(sdl_, layerTexture_) != 0) {
+        log::warning(std::string("drawing without a static layer: ") + SDL_GetError());
+        layerRefused_ = true;
+        return false;
+    }
+    redraw(region, 0, layer_.depth() - 1);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    return true;
+}
+
+void Renderer::redraw(const DirtyRegion& region, std::size_t first, std::size_t end) {
     const Frames& f = *frames_;
     const SDL_Color bars = toSdl(f.bars), background = toSdl(f.background);
     const PixelBox frame = toBox(toSdl(Letterbox(outputWidth_, outputHeight_).viewport()));
@@ -340,17 +453,22 @@ void Renderer::redraw(const DirtyRegion& region) {
     for (const PixelBox& area : region.boxes()) {
         SDL_Rect clip = toSdl(area);
         SDL_RenderSetClipRect(sdl_, &clip);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, bars.a);
-        SDL_RenderFillRect(sdl_, &clip);
-        if (PixelBox inside = intersection(frame, area); !inside.empty()) {
-            SDL_Rect r = toSdl(inside);
-            SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
-            SDL_RenderFillRect(sdl_, &r);
+        if (first > 0) {
+            SDL_RenderCopy(sdl_, layerTexture_, &clip, &clip);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, bars.a);
+            SDL_RenderFillRect(sdl_, &clip);
+            if (PixelBox inside = intersection(frame, area); !inside.empty()) {
+                SDL_Rect r = toSdl(inside);
+                SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
+                SDL_RenderFillRect(sdl_, &r);
+            }
         }
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         PixelBox lastClip{-1, -1, -1, -1};
-        for (const Frames::Draw& d : f.draws) {
+        for (std::size_t i = first; i < end; ++i) {
+            const Frames::Draw& d = f.draws[i];
             const PixelBox within = intersection(toBox(d.clip), area);
             if (within.empty() || intersection(d.box, area).empty()) continue;
             if (!(within == lastClip)) {

@@ -3,7 +3,9 @@
 // SDL2_ttf, the design frame letterboxed into the target. A frame's draws are gathered first and
 // compared with the last frame's at its end: only the boxes of the target where something changed
 // are drawn again (on a target that keeps its pixels, such as the software renderer's), and a
-// frame that changes nothing draws nothing. One frame:
+// frame that changes nothing draws nothing. There the draws at the bottom that stay the same are
+// also kept composed in a picture of their own (a StaticLayer), so that a changed box costs a copy
+// of it and the draws above it. One frame:
 //   renderer.beginFrame(background);
 //   renderer.draw(gameRoot, gameCamera);
 //   renderer.draw(uiRoot, uiCamera);
@@ -16,6 +18,7 @@
 #include "platform/Node.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirtyRegion.h"
+#include "platform/render/StaticLayer.h"
 #include "platform/render/TextStyle.h"
 
 struct SDL_Renderer;
@@ -28,8 +31,9 @@ class TextCache;
 
 class Renderer {
 public:
-    /// Draws through `sdl`, which the caller owns and keeps alive for as long as this renderer.
-    explicit Renderer(SDL_Renderer* sdl);
+    /// Draws through `sdl`, which the caller owns and keeps alive for as long as this renderer;
+    /// `pixelFormat` is that of its target (an SDL_PixelFormatEnum), which the layer shares.
+    Renderer(SDL_Renderer* sdl, std::uint32_t pixelFormat);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -59,14 +63,21 @@ public:
     int outputHeight() const { return outputHeight_; }
     SDL_Renderer* sdl() const { return sdl_; }
     std::size_t cachedArtCount() const;
+    /// How many of the last frame's draws came from the static layer's picture.
+    std::size_t layeredDrawCount() const { return layered_; }
     std::size_t cachedTextCount() const;
 
 private:
     class Context;
     struct Frames;
     void readOutputSize();
+    void useArtFolder(std::filesystem::path folder);
     void record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading);
-    void redraw(const DirtyRegion& region);
+    /// Draws the boxes of `region` again with the draws from `first` on, over a copy of the layer
+    /// when `first` is not 0.
+    void redraw(const DirtyRegion& region, std::size_t first, std::size_t end);
+    /// Brings the layer's picture up to date; false when the layer is not used this frame.
+    bool composeLayer(bool wholeAgain);
 
     SDL_Renderer* sdl_;
     std::unique_ptr<ArtCache> art_;
@@ -78,6 +89,11 @@ private:
     DirtyRegion change_;
     bool invalid_ = true;
     bool keepsPixels_ = false;  ///< the target holds its picture between frames
+    std::uint32_t pixelFormat_;
+    StaticLayer layer_;
+    SDL_Texture* layerTexture_ = nullptr;
+    std::size_t layered_ = 0;
+    bool layerRefused_ = false;  ///< the target cannot make the layer's picture: drawn without it
 };
 
 }  // namespace hexpop

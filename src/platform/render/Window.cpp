@@ -84,7 +84,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     w->gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!w->gamepadsStarted_) log::info(std::string("no gamepads: ") + SDL_GetError());
     w->controls_ = std::make_unique<PlayControls>();
-    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
+    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_, SDL_GetWindowPixelFormat(w->window_));
     w->refreshSize();
     return w;
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/Resources.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/RectNode.h"
 #include "platform/render/SpriteNode.h"
 #include "platform/render/TextNode.h"
@@ -198,6 +199,41 @@ TEST_F(HeadlessRender, CachesRastersPerPixelSizeAndDropsUnusedOnes) {
     EXPECT_EQ(target.renderer().cachedArtCount(), 1u) << "the big raster was not drawn for a while";
 }
 
+// The white square is 101 units (50.5 px) wide: a raster of its own size comes once that size was
+// drawn a few frames, and so does the turned one; a size that changes every frame is drawn from the
+// shared rasters rounded up to a few sizes per octave.
+TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
+    auto* square = root_.createChild<SpriteNode>("square", "white", Vec2{101, 101});
+    square->setLocalPosition({200.3f, 640, 0});
+    auto* turned = root_.createChild<SpriteNode>("turned", "white", Vec2{101, 101});
+    turned->setLocalPosition({500, 900, 0});
+    turned->setLocalRotation(20);
+    HeadlessRenderer target(360, 640);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(dir_ / "art");
+    Camera camera;
+    auto drawn = [&](const char* when) {
+        EXPECT_GT(target.pixel(100, 320).r, 0.95f) << "the square's middle, " << when;
+        EXPECT_LT(target.pixel(70, 320).r, 0.2f) << "left of the square, " << when;
+        EXPECT_LT(target.pixel(130, 320).r, 0.2f) << "right of the square, " << when;
+        EXPECT_GT(target.pixel(250, 190).r, 0.95f) << "the turned square's middle, " << when;
+    };
+    target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    EXPECT_EQ(target.renderer().cachedArtCount(), 1u) << "both share the rounded-up raster at first";
+    drawn("at first");
+    for (int i = 1; i < ArtCache::kFramesBeforeExact; ++i)
+        target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    EXPECT_EQ(target.renderer().cachedArtCount(), 3u) << "an exact raster and a turned one more";
+    drawn("from its own raster");
+
+    // 130 to 159 px wide, 1.25 px more every frame: the rounded-up sizes 136, 144, 152 and 160 only.
+    for (int i = 0; i < 24; ++i) {
+        square->setSize({260.f + 2.5f * static_cast<float>(i), 60});
+        target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    }
+    EXPECT_EQ(target.renderer().cachedArtCount(), 7u) << "a few rounded-up rasters, not one a frame";
+}
+
 TEST_F(HeadlessRender, AScrollViewShowsItsContentOnlyInsideItself) {
     // A 400 × 400 view in the middle; a white 700-unit square in it spills far past its edges.
     auto* view = root_.createChild<ScrollView>("View", Vec2{400, 400});
@@ -246,53 +282,75 @@ bool samePixels(HeadlessRenderer& a, HeadlessRenderer& b, std::string& where) {
 }
 
 // A frame drawn over the last one, boxes only, must show exactly what a frame drawn whole shows:
-// the picture left behind where something moved away, faded or went, and nothing drawn twice.
+// the picture left behind where something moved away, faded or went, and nothing drawn twice. Each
+// change comes once straight after the last, and once after the scene stood still long enough for
+// its bottom draws to be kept in the static layer and its steady pictures to get rasters of their
+// own. The whole picture is drawn in step on a second target, whole every frame, so that both have
+// the same rasters.
 TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
-    buildScene();
-    auto* square = root_.findChild("tinted")->findChild("square");
-    auto* quarters = root_.findChild("quarters");
-    Camera camera;
-    HeadlessRenderer partial(360, 640);
-    partial.renderer().setArtFolder(dir_ / "art");
-    partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-    EXPECT_TRUE(partial.renderer().lastChange().isWhole()) << "the first frame";
-    partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-    EXPECT_TRUE(partial.renderer().lastChange().unchanged()) << "nothing moved";
-
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Step steps[] = {
-        {"a sprite moved",
-         [&] {
-             square->setLocalPosition({500, 300, 0});
-         }},
-        {"a sprite turned and faded",
-         [&] {
-             quarters->setLocalRotation(30);
-             quarters->setColor({1, 1, 1, 0.5f});
-         }},
-        {"a sprite went", [&] { square->setActive(false); }},
-        {"draw order swapped",
-         [&] {
-             quarters->setLocalPosition({360, 200, 0});
-             root_.findChild("band")->setDrawOrder(5);
-         }},
-    };
-    for (const Step& step : steps) {
-        step.change();
-        partial.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-        EXPECT_FALSE(partial.renderer().lastChange().unchanged()) << step.what;
-        HeadlessRenderer whole(360, 640);
+    for (bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "over a settled layer" : "straight after each other");
+        root_.destroyChildren();
+        buildScene();
+        auto* square = root_.findChild("tinted")->findChild("square");
+        auto* quarters = root_.findChild("quarters");
+        Camera camera;
+        HeadlessRenderer partial(360, 640), whole(360, 640);
+        partial.renderer().setArtFolder(dir_ / "art");
         whole.renderer().setArtFolder(dir_ / "art");
-        whole.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-        std::string where;
-        EXPECT_TRUE(samePixels(partial, whole, where)) << step.what << ": differs at " << where;
+        auto drawBoth = [&](Color background = Color::rgb(40, 40, 40)) {
+            partial.drawFrame(root_, camera, background);
+            whole.renderer().invalidate();
+            whole.drawFrame(root_, camera, background);
+        };
+        drawBoth();
+        EXPECT_TRUE(partial.renderer().lastChange().isWhole()) << "the first frame";
+        drawBoth();
+        EXPECT_TRUE(partial.renderer().lastChange().unchanged()) << "nothing moved";
+
+        struct Step {
+            const char* what;
+            std::function<void()> change;
+        };
+        const Step steps[] = {
+            {"a sprite moved",
+             [&] {
+                 square->setLocalPosition({500, 300, 0});
+             }},
+            {"a sprite turned and faded",
+             [&] {
+                 quarters->setLocalRotation(30);
+                 quarters->setColor({1, 1, 1, 0.5f});
+             }},
+            {"a sprite went", [&] { square->setActive(false); }},
+            {"the bottom draw changed colour",
+             [&] {
+                 root_.findChild("band")->setColor({0, 1, 1, 1});
+             }},
+            {"draw order swapped",
+             [&] {
+                 quarters->setLocalPosition({360, 200, 0});
+                 root_.findChild("band")->setDrawOrder(5);
+             }},
+        };
+        for (const Step& step : steps) {
+            if (settled) {
+                for (std::size_t i = 0;
+                     i <= std::max<std::size_t>(StaticLayer::kSteadyFrames, ArtCache::kFramesBeforeExact);
+                     ++i)
+                    drawBoth();
+                EXPECT_GT(partial.renderer().layeredDrawCount(), 0u) << step.what;
+            }
+            step.change();
+            drawBoth();
+            EXPECT_FALSE(partial.renderer().lastChange().unchanged()) << step.what;
+            std::string where;
+            EXPECT_TRUE(samePixels(partial, whole, where)) << step.what << ": differs at " << where;
+        }
+        // A new background colour is a change of every pixel.
+        drawBoth(Color::rgb(90, 40, 40));
+        EXPECT_TRUE(partial.renderer().lastChange().isWhole());
     }
-    // A new background colour is a change of every pixel.
-    partial.drawFrame(root_, camera, Color::rgb(90, 40, 40));
-    EXPECT_TRUE(partial.renderer().lastChange().isWhole());
 }
 
 }  // namespace
