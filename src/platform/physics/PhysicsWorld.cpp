@@ -78,12 +78,15 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool refilter) {
     Node& node = *record.node;
-    Vec2 position = node.position().xy();
-    float rotation = node.rotation();
-    if (position != record.syncedPosition || rotation != record.syncedRotation) {
-        record.body->SetTransform(physics::toB2(position), rotation * kDegToRad);
-        record.syncedPosition = position;
-        record.syncedRotation = rotation;
+    if (node.worldTransformChangedSince(record.syncedClock)) {
+        Vec2 position = node.position().xy();
+        float rotation = node.rotation();
+        if (position != record.syncedPosition || rotation != record.syncedRotation) {
+            record.body->SetTransform(physics::toB2(position), rotation * kDegToRad);
+            record.syncedPosition = position;
+            record.syncedRotation = rotation;
+        }
+        record.syncedClock = Node::transformClock();
     }
     int layer = validLayer(node.layer());
     if (layer != record.layer || refilter) {
@@ -108,6 +111,7 @@ void PhysicsWorld::syncAfterStep(PhysicsBody& record) {
     // Read back: the node's own arithmetic decides what "unchanged" means at the next step.
     record.syncedPosition = node.position().xy();
     record.syncedRotation = node.rotation();
+    record.syncedClock = Node::transformClock();
 }
 
 void PhysicsWorld::updateEnabled(PhysicsBody& record) {
@@ -129,6 +133,7 @@ PhysicsBody& PhysicsWorld::bodyFor(Node& node) {
     auto record = std::make_unique<PhysicsBody>(node);
     record->syncedPosition = node.position().xy();
     record->syncedRotation = node.rotation();
+    record->syncedClock = Node::transformClock();
     record->layer = validLayer(node.layer());
     record->nodeActive = node.isActive();
     record->serial = nextSerial_++;

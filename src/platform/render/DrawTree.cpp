@@ -22,7 +22,7 @@ void drawNode(const Node& node, const Affine& parentWorld, Color parentTint, Dra
     if (tint.a <= 0) return;
     Quad clip;
     bool clipped = false;
-    if (auto* drawable = dynamic_cast<const DrawableNode*>(&node)) {
+    if (const DrawableNode* drawable = node.asDrawable()) {
         drawable->draw(context, world, tint);
         clipped = drawable->childClip(world, clip);
     }
