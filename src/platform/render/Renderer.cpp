@@ -25,7 +25,7 @@ constexpr std::uint64_t kCacheFrames = 120;
 constexpr int kMaxTurnedPixels = 256 * 256;
 
 SDL_Color toSdl(Color c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
