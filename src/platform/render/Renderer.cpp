@@ -19,6 +19,8 @@ namespace {
 
 // Rasters and strings not drawn for this many frames (2 s at 60 fps) are freed.
 constexpr std::uint64_t kCacheFrames = 120;
+// They are looked for every this many frames: going through the caches costs a little each time.
+constexpr std::uint64_t kEvictionFrames = 30;
 
 // A turned picture larger than this (in pixels) is drawn turned every frame: it is seldom steady, and
 // turning it into a raster of its own would cost a noticeable part of a frame.
@@ -416,7 +418,7 @@ void Renderer::endFrame() {
     invalid_ = false;
     std::swap(f.previous, f.summaries);
     ++frame_;
-    if (frame_ > kCacheFrames) {
+    if (frame_ > kCacheFrames && frame_ % kEvictionFrames == 0) {
         art_->evictOlderThan(frame_ - kCacheFrames);
         text_->evictOlderThan(frame_ - kCacheFrames);
     }
