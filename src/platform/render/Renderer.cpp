@@ -211,9 +211,13 @@ private:
         const int width = static_cast<int>(std::ceil(x1) - left),
                   height = static_cast<int>(std::ceil(y1) - top);
         if (width <= 0 || height <= 0 || width * height > kMaxTurnedPixels) return false;
+        // On a 1/64 pixel grid, the same turn of pictures at different places compares equal
+        // despite rounding in their transforms.
         Corners corners;
-        for (int i = 0; i < 4; ++i)
-            corners[static_cast<std::size_t>(i)] = s[i] - Vec2{left, top};
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 c = s[i] - Vec2{left, top};
+            corners[static_cast<std::size_t>(i)] = {std::round(c.x * 64) / 64, std::round(c.y * 64) / 64};
+        }
         SDL_Texture* t =
             owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width, height, owner_.frame_);
         if (!t) return false;
