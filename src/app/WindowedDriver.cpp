@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ImGuiHost.h"
+#include "app/PresentPacer.h"
 #include "app/SceneDrawing.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -93,6 +94,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
     double previousPresent = -1;
     std::vector<double> gaps;
     std::size_t turns = 0;
+    PresentPacer presentPacer;
     while (running) {
         for (const InputEvent& e : window.pollEvents()) {
             switch (e.type) {
@@ -142,6 +144,11 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
                 std::fprintf(stderr, "hexpop: the frame was not saved: %s\n", error.c_str());
                 captureFailed = true;
             }
+        }
+        if (shown && focused && !window.renderer().lastChange().unchanged()) {
+            // Composed now, sent at the frame's steady moment.
+            SDL_RenderFlush(window.sdlRenderer());
+            sleepUntil(now + presentPacer.holdAfterStart(monotonicSeconds() - now));
         }
         if (shown && window.present()) {
             const double presentedAt = monotonicSeconds();

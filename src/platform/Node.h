@@ -166,19 +166,20 @@ private:
     inline static std::uint64_t transformClock_ = 0;
     inline static std::uint64_t hierarchyClock_ = 0;
 
-    std::uint64_t id_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
-    bool activeSelf_ = true;
+    // What the walks of every frame read comes first, so that a node costs them one or two cache lines.
+    Node* parent_ = nullptr;
+    std::uint64_t transformStamp_ = 0;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
-    Color color_{};
+    bool activeSelf_ = true;
+    int layer_ = 0;
     int drawOrder_ = 0;
-    Node* parent_ = nullptr;
+    Color color_{};
     std::vector<std::unique_ptr<Node>> children_;
-    std::uint64_t transformStamp_ = 0;
+    std::uint64_t id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 }  // namespace hexpop

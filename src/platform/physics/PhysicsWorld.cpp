@@ -72,11 +72,15 @@ void PhysicsWorld::step(float dt) {
 void PhysicsWorld::syncTransforms() {
     bool refilter = layers_.revision() != layersRevision_;
     layersRevision_ = layers_.revision();
+    // No node switched on or off, or moved to another parent, since the last sync: every body's
+    // node is as active as it was.
+    const bool activityMayDiffer = Node::hierarchyClock() != syncedHierarchyClock_;
+    syncedHierarchyClock_ = Node::hierarchyClock();
     for (auto& record : bodies_)
-        syncBeforeStep(*record, refilter);
+        syncBeforeStep(*record, refilter, activityMayDiffer);
 }
 
-void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool refilter) {
+void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool refilter, bool activityMayDiffer) {
     Node& node = *record.node;
     if (node.worldTransformChangedSince(record.syncedClock)) {
         Vec2 position = node.position().xy();
@@ -94,6 +98,7 @@ void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool refilter) {
         for (auto& c : record.colliders)
             if (c->fixture_) c->fixture_->Refilter();
     }
+    if (!activityMayDiffer) return;
     bool active = node.isActive();
     if (active != record.nodeActive) {
         record.nodeActive = active;

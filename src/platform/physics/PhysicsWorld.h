@@ -113,7 +113,7 @@ private:
     PhysicsBody* find(const Node& node) const;
     PhysicsBody& bodyFor(Node& node);
     void destroyBody(PhysicsBody& record);
-    void syncBeforeStep(PhysicsBody& record, bool refilter);
+    void syncBeforeStep(PhysicsBody& record, bool refilter, bool activityMayDiffer);
     void syncAfterStep(PhysicsBody& record);
     void updateEnabled(PhysicsBody& record);
     template <typename T>
@@ -135,6 +135,7 @@ private:
 
     PhysicsLayers layers_;
     std::uint32_t layersRevision_;
+    std::uint64_t syncedHierarchyClock_ = ~std::uint64_t{0};
     std::vector<ContactEvent> events_;
     ContactRecorder recorder_;
     ReportOnlyContacts reportOnly_;
