@@ -48,6 +48,12 @@ public:
     /// frames; null until then (and when the art cannot be drawn).
     SDL_Texture* turnedTexture(const std::string& key, int sourceWidth, int sourceHeight,
                                const Corners& corners, int width, int height, std::uint64_t frame);
+    /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a new
+    /// texture of `width` × `height` with its alpha scaled by `alpha`, for this frame alone: the caller
+    /// destroys it. The upright pixels are kept for the next frame's turn. Null when the art cannot be
+    /// drawn.
+    SDL_Texture* turnedOnce(const std::string& key, int sourceWidth, int sourceHeight, const Corners& corners,
+                            int width, int height, int alpha, std::uint64_t frame);
     /// Frees rasters not used since `oldestFrameKept`, and forgets sizes not asked for since then.
     void evictOlderThan(std::uint64_t oldestFrameKept);
     /// Frees every raster (the sources stay loaded).
@@ -78,11 +84,18 @@ private:
         int frames;
         std::uint64_t last;
     };
+    /// The pixels of the art rasterized upright at `width` × `height` (asked; SVG keeps its aspect).
+    struct Upright {
+        int width, height;
+        PremultipliedImage image;
+        std::uint64_t lastUsed;
+    };
     struct Art {
         bool read = false;
         std::optional<std::string> source;  ///< the SVG text; none when missing or unreadable
         std::vector<Raster> rasters;
         std::vector<TurnedRaster> turned;
+        std::vector<Upright> uprights;
         std::vector<Wish> wishes;
     };
     /// Past this many sizes and turns asked for at once, the stalest is forgotten.
@@ -94,6 +107,8 @@ private:
     /// Counts a frame in which `turn` was asked for; true once it has been asked for often enough.
     static bool wished(Art& art, const Turn& turn, std::uint64_t frame);
     SDL_Surface* surface(const std::string& key, Art& art, int width, int height);
+    const PremultipliedImage* uprightPixels(const std::string& key, Art& art, int width, int height,
+                                            std::uint64_t frame);
     SDL_Texture* toTexture(const std::string& key, Art& art, SDL_Surface* surface);
     SDL_Texture* rasterize(const std::string& key, Art& art, int width, int height, std::uint64_t frame);
 

@@ -25,6 +25,8 @@ constexpr std::uint64_t kEvictionFrames = 30;
 // A turned picture larger than this (in pixels) is drawn turned every frame: it is seldom steady, and
 // turning it into a raster of its own would cost a noticeable part of a frame.
 constexpr int kMaxTurnedPixels = 128 * 128;
+// Below this, a picture that keeps turning is cheaper to draw turned than to turn into a texture.
+constexpr int kMinTurnedOncePixels = 32 * 32;
 
 SDL_Color toSdl(Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
@@ -81,6 +83,7 @@ struct Renderer::Frames {
     SDL_Rect clip{};
     std::vector<SDL_Vertex> vertices;
     std::vector<Draw> draws;
+    std::vector<SDL_Texture*> once;  ///< textures of this frame alone, freed once it is drawn
     std::vector<DrawSummary> summaries, previous;
 };
 
@@ -221,12 +224,29 @@ private:
             const Vec2 c = s[i] - Vec2{left, top};
             corners[static_cast<std::size_t>(i)] = {std::round(c.x * 64) / 64, std::round(c.y * 64) / 64};
         }
-        SDL_Texture* t =
-            owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width, height, owner_.frame_);
-        if (!t) return false;
         const float right = left + static_cast<float>(width), bottom = top + static_cast<float>(height);
         const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        drawScreenQuad(t, rect, tint);
+        if (SDL_Texture* t = owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width,
+                                                        height, owner_.frame_)) {
+            drawScreenQuad(t, rect, tint);
+            return true;
+        }
+        // A larger picture that keeps turning is turned here every frame, its fading alpha with it:
+        // that costs less than the software renderer's textured triangles.
+        if (width * height < kMinTurnedOncePixels) return false;
+        SDL_Color c = toSdl(tint);
+        if (c.a == 0) return true;
+        SDL_Texture* once = owner_.art_->turnedOnce(key, sourceWidth, sourceHeight, corners, width, height,
+                                                    c.a, owner_.frame_);
+        if (!once) return false;
+        owner_.frames_->once.push_back(once);
+        // Drawn from a texture of this frame alone: what it shows is told by the turn, not the texture.
+        Hasher content;
+        content.addBytes(key.data(), key.size());
+        content.addBytes(corners.data(), sizeof corners);
+        content.add(static_cast<std::uint64_t>(sourceWidth) << 40 |
+                    static_cast<std::uint64_t>(sourceHeight) << 24 | c.a);
+        drawScreenQuad(once, rect, tint.withAlpha(1), content.h);
         return true;
     }
 
@@ -250,7 +270,8 @@ private:
     }
 
     /// Corners in target pixels: the texture's top-left, top-right, bottom-right, bottom-left.
-    void drawScreenQuad(SDL_Texture* texture, const Vec2 (&s)[4], Color tint) {
+    /// `content` tells what the texture shows where its address does not (0: the address does).
+    void drawScreenQuad(SDL_Texture* texture, const Vec2 (&s)[4], Color tint, std::uint64_t content = 0) {
         SDL_Color c = toSdl(tint);
         if (c.a == 0) return;
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -262,7 +283,7 @@ private:
         const std::size_t first = pool.size();
         for (int i = 0; i < 4; ++i)
             pool.push_back({{s[i].x, s[i].y}, c, uv[i]});
-        owner_.record(texture, first, 4, true, fading);
+        owner_.record(texture, first, 4, true, fading, content);
     }
 
     SDL_Rect screenBounds(const Quad& quad) const {
@@ -303,7 +324,16 @@ Renderer::Renderer(SDL_Renderer* sdl, std::uint32_t pixelFormat)
 }
 
 Renderer::~Renderer() {
+    freeOnce();
     if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+}
+
+void Renderer::freeOnce() {
+    // Drawn textures must reach the target before they go.
+    if (!frames_->once.empty()) SDL_RenderFlush(sdl_);
+    for (SDL_Texture* t : frames_->once)
+        SDL_DestroyTexture(t);
+    frames_->once.clear();
 }
 
 void Renderer::setArtFolder(std::filesystem::path folder) {
@@ -379,7 +409,8 @@ void Renderer::draw(const Node& root, const Camera& camera) {
     drawTree(root, context);
 }
 
-void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading) {
+void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading,
+                      std::uint64_t content) {
     Frames& f = *frames_;
     const SDL_Vertex* v = f.vertices.data() + first;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
@@ -395,7 +426,7 @@ void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count
     box = intersection(box, toBox(f.clip));
     if (box.empty()) return;
     Hasher hash;
-    hash.add(std::bit_cast<std::uintptr_t>(texture));
+    hash.add(content != 0 ? content : std::bit_cast<std::uintptr_t>(texture));
     hash.add(static_cast<std::uint64_t>(quad) << 1 | static_cast<std::uint64_t>(fading));
     hash.addBytes(&f.clip, sizeof f.clip);
     hash.addBytes(v, count * sizeof(SDL_Vertex));
@@ -413,6 +444,7 @@ void Renderer::endFrame() {
     // The layer's picture holds the clear and the draws before `first`.
     const std::size_t first = keepsPixels_ && composeLayer(invalid_) ? layer_.depth() - 1 : 0;
     redraw(region, first, f.draws.size());
+    freeOnce();
     layered_ = first;
     change_ = std::move(region);
     invalid_ = false;
