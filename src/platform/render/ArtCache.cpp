@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -31,12 +32,17 @@ ArtCache::~ArtCache() {
 void ArtCache::setFolder(std::filesystem::path folder) {
     if (folder == folder_) return;
     clearRasters();
+    recent_.fill({});
     arts_.clear();
     folder_ = std::move(folder);
 }
 
 ArtCache::Art& ArtCache::art(const std::string& key) {
-    Art& art = arts_[key];
+    Recent& recent = recent_[(std::bit_cast<std::uintptr_t>(&key) >> 3) % recent_.size()];
+    if (recent.key == &key && *recent.stored == key) return *recent.art;
+    auto entry = arts_.try_emplace(key).first;
+    recent = {&key, &entry->first, &entry->second};
+    Art& art = entry->second;
     if (art.read) return art;
     art.read = true;
     std::filesystem::path path = folder_ / (key + ".svg");

@@ -5,6 +5,7 @@
 // or one that breathes between a few sizes) gets a raster of exactly that size, which the software
 // renderer copies instead of scaling. So does a turned or mirrored picture drawn the same way again
 // and again (the guide line's dots while the player holds still).
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -96,9 +97,18 @@ private:
     SDL_Texture* toTexture(const std::string& key, Art& art, SDL_Surface* surface);
     SDL_Texture* rasterize(const std::string& key, Art& art, int width, int height, std::uint64_t frame);
 
+    /// The art last found for a key string at some address: nodes keep their keys, so most lookups
+    /// are answered without hashing the key.
+    struct Recent {
+        const std::string* key = nullptr;
+        const std::string* stored = nullptr;  ///< the key in `arts_`, to check that it still matches
+        Art* art = nullptr;
+    };
+
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     std::unordered_map<std::string, Art> arts_;
+    std::array<Recent, 256> recent_{};
 };
 
 }  // namespace hexpop

@@ -19,13 +19,15 @@ namespace {
 
 // Rasters and strings not drawn for this many frames (2 s at 60 fps) are freed.
 constexpr std::uint64_t kCacheFrames = 120;
+// They are looked for every this many frames: going through the caches costs a little each time.
+constexpr std::uint64_t kEvictionFrames = 30;
 
 // A turned picture larger than this (in pixels) is drawn turned every frame: it is seldom steady, and
-// its own raster would cost much memory.
-constexpr int kMaxTurnedPixels = 256 * 256;
+// turning it into a raster of its own would cost a noticeable part of a frame.
+constexpr int kMaxTurnedPixels = 128 * 128;
 
 SDL_Color toSdl(Color c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
@@ -112,24 +114,25 @@ public:
         // A picture wholly outside the visible area is neither rasterized nor drawn.
         SDL_Rect bounds = screenBounds(quad);
         if (!SDL_HasIntersection(&bounds, &clips_.back())) return;
-        // An upright picture that keeps its size is drawn from a raster of exactly its size, on
-        // whole pixels around its centre: the software renderer then copies it without scaling.
+        // A picture drawn the same way again and again is copied from a raster of its own, which the
+        // software renderer does without scaling or turning: an upright one at exactly its size on
+        // whole pixels around its centre, a turned or mirrored one as it lands on the screen.
         Vec2 s[4];
         for (int i = 0; i < 4; ++i)
             s[i] = camera_.worldToScreen(quad.corners[i]);
         const int pw = std::max(1, static_cast<int>(std::lround(w)));
         const int ph = std::max(1, static_cast<int>(std::lround(h)));
-        if (!upright(s) && drawTurned(key, s, pw, ph, tint)) return;
-        if (upright(s)) {
-            if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
-                const float left = std::round((s[0].x + s[1].x - static_cast<float>(pw)) * 0.5f);
-                const float top = std::round((s[0].y + s[3].y - static_cast<float>(ph)) * 0.5f);
-                const float right = left + static_cast<float>(pw), bottom = top + static_cast<float>(ph);
-                const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-                drawScreenQuad(t, rect, tint);
-                return;
-            }
+        if (!upright(s)) {
+            if (drawTurned(key, s, pw, ph, tint)) return;
+        } else if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
+            const float left = std::round((s[0].x + s[1].x - static_cast<float>(pw)) * 0.5f);
+            const float top = std::round((s[0].y + s[3].y - static_cast<float>(ph)) * 0.5f);
+            const float right = left + static_cast<float>(pw), bottom = top + static_cast<float>(ph);
+            const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+            drawScreenQuad(t, rect, tint);
+            return;
         }
+        // Meanwhile (a size or turn that animates) it is drawn from a shared raster of about its size.
         if (SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_)) drawTexture(t, quad, tint);
     }
 
@@ -189,8 +192,8 @@ private:
         return {{s.x, s.y}, c, uv};
     }
 
-    /// A turned or mirrored picture that is drawn the same way again and again is copied from a raster
-    /// of its own; false while it is not (or is too large to keep).
+    /// Draws a turned or mirrored picture from a raster of its own; false while it has none yet (or
+    /// is too large to keep one).
     bool drawTurned(const std::string& key, const Vec2 (&exact)[4], int sourceWidth, int sourceHeight,
                     Color tint) {
         // Moved onto a quarter pixel, a picture gliding along (the guide line's dots) comes back to
@@ -415,7 +418,7 @@ void Renderer::endFrame() {
     invalid_ = false;
     std::swap(f.previous, f.summaries);
     ++frame_;
-    if (frame_ > kCacheFrames) {
+    if (frame_ > kCacheFrames && frame_ % kEvictionFrames == 0) {
         art_->evictOlderThan(frame_ - kCacheFrames);
         text_->evictOlderThan(frame_ - kCacheFrames);
     }
