@@ -90,6 +90,8 @@ public:
 
     /// The nodes of the mask's layers whose enabled colliders overlap the circle, each once.
     std::vector<Node*> overlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers) const;
+    /// The same into `found`, which keeps its memory: for queries made many times a frame.
+    void overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Node*>& found) const;
     /// The first collider of the mask's layers along the ray. A ray that starts inside a shape does not
     /// hit that shape.
     std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance,
