@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 #include "app/ImGuiHost.h"
+#include "app/PresentPacer.h"
 #include "app/SceneDrawing.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -93,6 +95,8 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
     double previousPresent = -1;
     std::vector<double> gaps;
     std::size_t turns = 0;
+    PresentPacer presentPacer;
+    double wakeAsked = begin;
     while (running) {
         for (const InputEvent& e : window.pollEvents()) {
             switch (e.type) {
@@ -118,6 +122,8 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         }
         if (engine.scenes().quitRequested()) running = false;
         const double now = monotonicSeconds();
+        // The frame's span starts when the turn was due; a late wake-up is part of its composing.
+        const double frameStart = std::min(wakeAsked, now);
         const double elapsed = now - previousTurn;
         previousTurn = now;
         ++turns;
@@ -143,6 +149,11 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
                 captureFailed = true;
             }
         }
+        if (shown && focused && !window.renderer().lastChange().unchanged()) {
+            // Composed now, sent at the frame's steady moment.
+            SDL_RenderFlush(window.sdlRenderer());
+            sleepUntil(frameStart + presentPacer.holdAfterStart(monotonicSeconds() - frameStart));
+        }
         if (shown && window.present()) {
             const double presentedAt = monotonicSeconds();
             if (previousPresent >= 0) gaps.push_back(presentedAt - previousPresent);
@@ -150,10 +161,13 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         }
         // The simulation moves 60 times a second, so more pictures show nothing new; without vsync
         // the loop would otherwise draw as fast as it can.
-        if (!focused)
+        if (!focused) {
             SDL_Delay(50);
-        else
-            sleepUntil(now + engine.secondsToNextCall());
+            wakeAsked = std::numeric_limits<double>::infinity();
+        } else {
+            wakeAsked = now + engine.secondsToNextCall();
+            sleepUntil(wakeAsked);
+        }
     }
     if (options.printStats)
         printStats(gaps, turns, seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin, monotonicSeconds() - begin);

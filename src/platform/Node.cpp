@@ -27,6 +27,7 @@ void notifyDeactivated(Node& node) {
 Node::Node(std::string name) : id_(nextId()), name_(std::move(name)) {}
 
 Node::~Node() {
+    touchHierarchy();
     children_.clear();
     auto list = observers();
     for (NodeObserver* o : list)
@@ -43,6 +44,7 @@ void Node::setActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = isActive();
     activeSelf_ = active;
+    touchHierarchy();
     propagateActive(wasActive);
 }
 
@@ -71,7 +73,12 @@ Vec3 Node::localToWorld(Vec3 p) const {
     for (const Node* n = this; n; n = n->parent_) {
         float sx = p.x * n->localScale_.x, sy = p.y * n->localScale_.y;
         float rad = n->localRotation_ * kDegToRad;
-        float c = std::cos(rad), s = std::sin(rad);
+        // Most nodes are not turned; there the cosine is 1 and the sine is the angle itself (±0).
+        float c = 1, s = rad;
+        if (rad != 0) {
+            c = std::cos(rad);
+            s = std::sin(rad);
+        }
         p = {sx * c - sy * s + n->localPosition_.x, sx * s + sy * c + n->localPosition_.y,
              p.z + n->localPosition_.z};
     }
@@ -100,6 +107,8 @@ void Node::adopt(std::unique_ptr<Node> child, bool keepWorldPosition) {
     float worldRotation = child->rotation();
     bool wasActive = child->isActive();
     child->parent_ = this;
+    child->touchTransform();
+    touchHierarchy();
     if (keepWorldPosition) {
         child->setPosition(world);
         child->setRotation(worldRotation);
@@ -129,6 +138,7 @@ void Node::setSiblingIndex(std::size_t index) {
     auto& siblings = parent_->children_;
     const std::size_t from = siblingIndex();
     const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from != to) touchHierarchy();
     auto at = siblings.begin();
     if (from < to)
         std::rotate(at + static_cast<std::ptrdiff_t>(from), at + static_cast<std::ptrdiff_t>(from) + 1,
@@ -155,6 +165,8 @@ std::unique_ptr<Node> Node::detach() {
     parent_ = nullptr;
     localPosition_ = world;
     localRotation_ = worldRotation;
+    touchTransform();
+    touchHierarchy();
     if (activeSelf_) propagateActive(wasActive);
     return self;
 }
@@ -162,6 +174,7 @@ std::unique_ptr<Node> Node::detach() {
 void Node::destroyChildren() {
     auto doomed = std::move(children_);
     children_.clear();
+    touchHierarchy();
     doomed.clear();
 }
 

@@ -11,7 +11,9 @@
 
 namespace hexpop {
 
+class DrawableNode;
 class Node;
+class UiElement;
 
 /// Told when a node leaves the active hierarchy or is destroyed, so routines and tweens it owns stop.
 class NodeObserver {
@@ -47,22 +49,44 @@ public:
 
     // Transform: position in the parent's space, rotation in degrees counter-clockwise, scale per axis.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        if (p != localPosition_) touchTransform();
+        localPosition_ = p;
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        if (degrees != localRotation_) touchTransform();
+        localRotation_ = degrees;
+    }
     Vec2 localScale() const { return localScale_; }
-    void setLocalScale(Vec2 s) { localScale_ = s; }
-    void setLocalScale(float s) { localScale_ = {s, s}; }
+    void setLocalScale(Vec2 s) {
+        if (s != localScale_) touchTransform();
+        localScale_ = s;
+    }
+    void setLocalScale(float s) { setLocalScale(Vec2{s, s}); }
 
     Vec3 position() const { return parent_ ? parent_->localToWorld(localPosition_) : localPosition_; }
-    void setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->worldToLocal(world) : world; }
+    void setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->worldToLocal(world) : world); }
     float rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
-    void setRotation(float degrees) { localRotation_ = parent_ ? degrees - parent_->rotation() : degrees; }
+    void setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
     Vec2 lossyScale() const;
 
     /// A point in this node's space expressed in world space, and back.
     Vec3 localToWorld(Vec3 local) const;
     Vec3 worldToLocal(Vec3 world) const;
+
+    /// A count that every change of a local transform (to a value that compares unequal) or of a
+    /// parent, on any node, moves on. Work that follows a node's world transform reads it when it
+    /// looks, and later asks whether the node has changed since, without computing the transform
+    /// again.
+    static std::uint64_t transformClock() { return transformClock_; }
+    /// Whether this node or an ancestor changed its local transform or its parent after the clock
+    /// read `clock`.
+    bool worldTransformChangedSince(std::uint64_t clock) const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (n->transformStamp_ > clock) return true;
+        return false;
+    }
 
     // Drawing: a tint multiplied down the hierarchy, and the order among siblings' subtrees (lower first).
     Color color() const { return color_; }
@@ -115,6 +139,16 @@ public:
     // Per-frame hooks, called by the engine on active nodes.
     virtual void update(float /*dt*/) {}
 
+    /// This node as the renderer draws it and as a canvas lays it out, or null. The walks of every
+    /// frame ask every node; a virtual call costs them far less than a dynamic_cast.
+    virtual const DrawableNode* asDrawable() const { return nullptr; }
+    virtual const UiElement* asUiElement() const { return nullptr; }
+    UiElement* asUiElement() { return const_cast<UiElement*>(static_cast<const Node*>(this)->asUiElement()); }
+
+    /// A count that moves on whenever any node is added, removed, destroyed, reordered among its
+    /// siblings or switched on or off: while it stands still, a walk of the tree finds what it found.
+    static std::uint64_t hierarchyClock() { return hierarchyClock_; }
+
     static void addObserver(NodeObserver* observer);
     static void removeObserver(NodeObserver* observer);
 
@@ -126,19 +160,26 @@ protected:
 private:
     void adopt(std::unique_ptr<Node> child, bool keepWorldPosition);
     void propagateActive(bool wasActive);
+    void touchTransform() { transformStamp_ = ++transformClock_; }
+    static void touchHierarchy() { ++hierarchyClock_; }
 
-    std::uint64_t id_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
-    bool activeSelf_ = true;
+    inline static std::uint64_t transformClock_ = 0;
+    inline static std::uint64_t hierarchyClock_ = 0;
+
+    // What the walks of every frame read comes first, so that a node costs them one or two cache lines.
+    Node* parent_ = nullptr;
+    std::uint64_t transformStamp_ = 0;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
-    Color color_{};
+    bool activeSelf_ = true;
+    int layer_ = 0;
     int drawOrder_ = 0;
-    Node* parent_ = nullptr;
+    Color color_{};
     std::vector<std::unique_ptr<Node>> children_;
+    std::uint64_t id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 }  // namespace hexpop

@@ -23,15 +23,25 @@ bool activeUnder(const Node& node, const Node& root) {
 void NodeUpdater::update(Node& root, float dt) {
     if (walking_) return;
     walking_ = true;
-    order_.clear();
     destroyed_.clear();
-    if (root.isActive()) collectActive(root, order_);
+    // The order of the last walk stands while no node anywhere was added, removed, reordered or
+    // switched on or off since it was taken.
+    const std::uint64_t clock = Node::hierarchyClock();
+    if (&root != orderRoot_ || root.id() != orderRootId_ || clock != orderClock_) {
+        order_.clear();
+        if (root.isActive()) collectActive(root, order_);
+        orderRoot_ = &root;
+        orderRootId_ = root.id();
+        orderClock_ = clock;
+    }
     for (Node* node : order_) {
-        if (!destroyed_.empty() && destroyed_.count(node)) continue;
-        if (!activeUnder(*node, root)) continue;
+        // Until an update changes the tree, every node in the order is still there and active.
+        if (Node::hierarchyClock() != clock) {
+            if (!destroyed_.empty() && destroyed_.count(node)) continue;
+            if (!activeUnder(*node, root)) continue;
+        }
         node->update(dt);
     }
-    order_.clear();
     destroyed_.clear();
     walking_ = false;
 }

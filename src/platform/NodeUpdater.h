@@ -1,5 +1,6 @@
 #pragma once
 // The per-frame update walk over a tree that its own updates may change.
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -24,6 +25,9 @@ private:
     void onNodeDestroyed(Node& node) override;
 
     std::vector<Node*> order_;
+    const Node* orderRoot_ = nullptr;
+    std::uint64_t orderRootId_ = 0;
+    std::uint64_t orderClock_ = 0;
     std::unordered_set<const Node*> destroyed_;
     bool walking_ = false;
 };

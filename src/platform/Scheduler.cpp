@@ -153,7 +153,8 @@ void Scheduler::runPass(bool endOfFrame) {
     const std::size_t count = entries_.size();
     const std::int64_t now = clock_.frame();
     for (std::size_t i = 0; i < count; ++i) {
-        auto e = entries_[i];
+        // No entry is freed while a loop walks them (see sweep), so a plain pointer stays valid.
+        Entry* e = entries_[i].get();
         if (!e->root || e->stopRequested) continue;
         Routine::Handle leaf = leafOf(e->root);
         const Routine::Wait& w = leaf.promise().wait;

@@ -25,10 +25,10 @@ enum class ProbeHit { None, Border, Bubble, Other };
 
 /// One body the probe circle overlaps: a wall before a bubble before anything else, so a step that
 /// meets a wall and a bubble at once bounces first and ends at the bubble on the next step.
-ProbeHit Probe(Vec2 at, float radius, LayerMask mask) {
+ProbeHit Probe(Vec2 at, float radius, LayerMask mask, std::vector<Node*>& nodes) {
     Engine* engine = Engine::current();
     if (!engine) return ProbeHit::None;
-    std::vector<Node*> nodes = engine->physics().overlapCircle(at, radius, mask);
+    engine->physics().overlapCircle(at, radius, mask, nodes);
     if (nodes.empty()) return ProbeHit::None;
     ProbeHit hit = ProbeHit::Other;
     for (Node* node : nodes) {
@@ -77,6 +77,8 @@ void GuideLinerController::UpdateDirectionGuide(float angle) {
     const Vec2 s = m + u * units::worldToDesign(startPosOffset);
 
     std::array<Vec2, 3> points{s, s, s};
+    // A hundred probes a frame share one list.
+    std::vector<Node*> probed;
 
     Vec2 d = u * r;
     Vec2 p = s;
@@ -85,7 +87,7 @@ void GuideLinerController::UpdateDirectionGuide(float angle) {
     bool stopped = false;
     for (int i = 1; i <= numStep && !stopped; ++i) {
         p += d;
-        ProbeHit hit = Probe(p, r, layerMask);
+        ProbeHit hit = Probe(p, r, layerMask, probed);
         if (hit == ProbeHit::Border) {
             ++k;
             if (k > kMaxBounces) {

@@ -117,6 +117,40 @@ TEST(Engine, TheUpdateWalkSurvivesNodesChangingDuringIt) {
     EXPECT_EQ(log, (Log{"a", "a1", "d", "e"}));
 }
 
+TEST(Engine, BetweenFramesTheUpdateWalkFollowsEveryChangeOfTheTree) {
+    Log log;
+    Engine engine;
+    engine.scenes().registerScene("S", [] { return std::make_unique<Scene>("S"); });
+    engine.scenes().load("S");
+    engine.scenes().applyPending();
+    Scene& scene = *engine.scenes().current();
+    auto* a = scene.createChild<Probe>("a", log);
+    auto* b = scene.createChild<Probe>("b", log);
+    auto* c = scene.createChild<Probe>("c", log);
+    auto frame = [&] {
+        log.clear();
+        engine.runFrames(1);
+        return log;
+    };
+    EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
+    EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
+    a->createChild<Probe>("a1", log);
+    EXPECT_EQ(frame(), (Log{"a", "a1", "b", "c"}));
+    c->setAsFirstSibling();
+    EXPECT_EQ(frame(), (Log{"c", "a", "a1", "b"}));
+    a->setActive(false);
+    EXPECT_EQ(frame(), (Log{"c", "b"}));
+    a->setActive(true);
+    b->setParent(c);
+    EXPECT_EQ(frame(), (Log{"c", "b", "a", "a1"}));
+    std::unique_ptr<Node> taken = a->detach();
+    EXPECT_EQ(frame(), (Log{"c", "b"}));
+    c->destroyChildren();
+    EXPECT_EQ(frame(), (Log{"c"}));
+    scene.addChild(std::move(taken));
+    EXPECT_EQ(frame(), (Log{"c", "a", "a1"}));
+}
+
 TEST(Engine, CurrentIsTheNewestLiveEngine) {
     EXPECT_EQ(Engine::current(), nullptr);
     Engine outer;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace hexpop {
 namespace {
 
@@ -94,6 +99,77 @@ TEST(Node, ReparentingKeepsTheWorldPosition) {
     EXPECT_NEAR(b->position().x, 10, 1e-4);
     EXPECT_NEAR(b->localPosition().x, -90, 1e-4);
     EXPECT_EQ(root.childCount(), 1u);
+}
+
+TEST(Node, TheTransformClockTellsWhoseWorldTransformMayHaveChanged) {
+    // Each change, made on the node itself or on an ancestor, is seen from the node below.
+    const std::vector<std::pair<const char*, std::function<void(Node&, Node&, Node&)>>> changes{
+        {"position",
+         [](Node&, Node&, Node& n) {
+             n.setLocalPosition({1, 2, 0});
+         }},
+        {"world position",
+         [](Node&, Node&, Node& n) {
+             n.setPosition({1, 2, 0});
+         }},
+        {"rotation", [](Node&, Node&, Node& n) { n.setLocalRotation(30); }},
+        {"world rotation", [](Node&, Node&, Node& n) { n.setRotation(30); }},
+        {"scale", [](Node&, Node&, Node& n) { n.setLocalScale(2); }},
+        {"parent's scale",
+         [](Node&, Node& p, Node&) {
+             p.setLocalScale({1, 3});
+         }},
+        {"root's position",
+         [](Node& r, Node&, Node&) {
+             r.setLocalPosition({0, 5, 0});
+         }},
+        {"new parent", [](Node& r, Node&, Node& n) { n.setParent(&r, false); }},
+        {"parent moved elsewhere", [](Node& r, Node& p, Node&) { p.setParent(r.child(1), false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Node root("root");
+        Node* parent = root.createChild("parent");
+        root.createChild("other");
+        Node* node = parent->createChild("node");
+        const std::uint64_t read = Node::transformClock();
+        EXPECT_FALSE(node->worldTransformChangedSince(read)) << what;
+        change(root, *parent, *node);
+        EXPECT_TRUE(node->worldTransformChangedSince(read)) << what;
+        EXPECT_FALSE(node->worldTransformChangedSince(Node::transformClock())) << what;
+    }
+    // A sibling's move, a child's move and a change of colour leave the node's transform alone.
+    Node root("root");
+    Node* node = root.createChild("node");
+    Node* sibling = root.createChild("sibling");
+    Node* child = node->createChild("child");
+    const std::uint64_t read = Node::transformClock();
+    sibling->setLocalPosition({4, 4, 0});
+    child->setLocalRotation(90);
+    node->setColor(Color::black());
+    EXPECT_FALSE(node->worldTransformChangedSince(read));
+}
+
+TEST(Node, TheHierarchyClockMovesOnEveryChangeOfTheTreeAndOnNothingElse) {
+    Node root("root");
+    Node* a = root.createChild("a");
+    Node* b = root.createChild("b");
+    auto moved = [&](const std::function<void()>& change) {
+        const std::uint64_t before = Node::hierarchyClock();
+        change();
+        return Node::hierarchyClock() != before;
+    };
+    EXPECT_TRUE(moved([&] { a->createChild("a1"); }));
+    EXPECT_TRUE(moved([&] { b->setAsFirstSibling(); }));
+    EXPECT_TRUE(moved([&] { a->setActive(false); }));
+    EXPECT_TRUE(moved([&] { a->setActive(true); }));
+    EXPECT_TRUE(moved([&] { b->setParent(a); }));
+    EXPECT_TRUE(moved([&] { a->destroyChildren(); }));
+    EXPECT_TRUE(moved([&] { a->detach(); }));
+    EXPECT_FALSE(moved([&] { root.setActive(true); }));
+    Node* c = root.createChild("c");
+    EXPECT_FALSE(moved([&] { c->setAsLastSibling(); }));
+    EXPECT_FALSE(moved([&] { c->setLocalPosition({1, 1, 0}); }));
+    EXPECT_FALSE(moved([&] { c->setName("renamed"); }));
 }
 
 }  // namespace

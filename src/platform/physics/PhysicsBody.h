@@ -33,6 +33,9 @@ struct PhysicsBody {
     /// it.
     Vec2 syncedPosition;
     float syncedRotation = 0;
+    /// Node::transformClock() when they last agreed: a node whose chain has not changed since has not
+    /// moved, and its transform need not be computed.
+    std::uint64_t syncedClock = 0;
     bool nodeActive = true;
     /// Creation order, which decides which of two moving bodies tests a report-only touch between them.
     std::uint64_t serial = 0;

@@ -72,18 +72,25 @@ void PhysicsWorld::step(float dt) {
 void PhysicsWorld::syncTransforms() {
     bool refilter = layers_.revision() != layersRevision_;
     layersRevision_ = layers_.revision();
+    // No node switched on or off, or moved to another parent, since the last sync: every body's
+    // node is as active as it was.
+    const bool activityMayDiffer = Node::hierarchyClock() != syncedHierarchyClock_;
+    syncedHierarchyClock_ = Node::hierarchyClock();
     for (auto& record : bodies_)
-        syncBeforeStep(*record, refilter);
+        syncBeforeStep(*record, refilter, activityMayDiffer);
 }
 
-void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool refilter) {
+void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool refilter, bool activityMayDiffer) {
     Node& node = *record.node;
-    Vec2 position = node.position().xy();
-    float rotation = node.rotation();
-    if (position != record.syncedPosition || rotation != record.syncedRotation) {
-        record.body->SetTransform(physics::toB2(position), rotation * kDegToRad);
-        record.syncedPosition = position;
-        record.syncedRotation = rotation;
+    if (node.worldTransformChangedSince(record.syncedClock)) {
+        Vec2 position = node.position().xy();
+        float rotation = node.rotation();
+        if (position != record.syncedPosition || rotation != record.syncedRotation) {
+            record.body->SetTransform(physics::toB2(position), rotation * kDegToRad);
+            record.syncedPosition = position;
+            record.syncedRotation = rotation;
+        }
+        record.syncedClock = Node::transformClock();
     }
     int layer = validLayer(node.layer());
     if (layer != record.layer || refilter) {
@@ -91,6 +98,7 @@ void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool refilter) {
         for (auto& c : record.colliders)
             if (c->fixture_) c->fixture_->Refilter();
     }
+    if (!activityMayDiffer) return;
     bool active = node.isActive();
     if (active != record.nodeActive) {
         record.nodeActive = active;
@@ -108,6 +116,7 @@ void PhysicsWorld::syncAfterStep(PhysicsBody& record) {
     // Read back: the node's own arithmetic decides what "unchanged" means at the next step.
     record.syncedPosition = node.position().xy();
     record.syncedRotation = node.rotation();
+    record.syncedClock = Node::transformClock();
 }
 
 void PhysicsWorld::updateEnabled(PhysicsBody& record) {
@@ -129,6 +138,7 @@ PhysicsBody& PhysicsWorld::bodyFor(Node& node) {
     auto record = std::make_unique<PhysicsBody>(node);
     record->syncedPosition = node.position().xy();
     record->syncedRotation = node.rotation();
+    record->syncedClock = Node::transformClock();
     record->layer = validLayer(node.layer());
     record->nodeActive = node.isActive();
     record->serial = nextSerial_++;

@@ -90,6 +90,8 @@ public:
 
     /// The nodes of the mask's layers whose enabled colliders overlap the circle, each once.
     std::vector<Node*> overlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers) const;
+    /// The same into `found`, which keeps its memory: for queries made many times a frame.
+    void overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Node*>& found) const;
     /// The first collider of the mask's layers along the ray. A ray that starts inside a shape does not
     /// hit that shape.
     std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance,
@@ -113,7 +115,7 @@ private:
     PhysicsBody* find(const Node& node) const;
     PhysicsBody& bodyFor(Node& node);
     void destroyBody(PhysicsBody& record);
-    void syncBeforeStep(PhysicsBody& record, bool refilter);
+    void syncBeforeStep(PhysicsBody& record, bool refilter, bool activityMayDiffer);
     void syncAfterStep(PhysicsBody& record);
     void updateEnabled(PhysicsBody& record);
     template <typename T>
@@ -135,6 +137,7 @@ private:
 
     PhysicsLayers layers_;
     std::uint32_t layersRevision_;
+    std::uint64_t syncedHierarchyClock_ = ~std::uint64_t{0};
     std::vector<ContactEvent> events_;
     ContactRecorder recorder_;
     ReportOnlyContacts reportOnly_;

@@ -65,18 +65,23 @@ struct RayAdapter final : b2RayCastCallback {
 }  // namespace
 
 std::vector<Node*> PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask mask) const {
+    std::vector<Node*> found;
+    overlapCircle(center, radius, mask, found);
+    return found;
+}
+
+void PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Node*>& found) const {
+    found.clear();
     b2CircleShape circle = circleShape(radius);
     b2Transform xf = at(center);
     b2AABB box;
     circle.ComputeAABB(&box, xf, 0);
-    std::vector<Node*> found;
     queryAabb(*world_, box, [&](b2Fixture* f) {
         if (!inMask(f, mask)) return;
         if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) return;
         Node* node = &colliderOf(f)->node();
         if (std::find(found.begin(), found.end(), node) == found.end()) found.push_back(node);
     });
-    return found;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance,

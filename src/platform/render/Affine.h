@@ -13,7 +13,12 @@ struct Affine {
     /// Scale first, then rotate (degrees, counter-clockwise), then translate: the order Node uses.
     static Affine trs(Vec2 t, float degrees, Vec2 s) {
         float rad = degrees * kDegToRad;
-        float cs = std::cos(rad), sn = std::sin(rad);
+        // Most nodes are not turned; there the cosine is 1 and the sine is the angle itself (±0).
+        float cs = 1, sn = rad;
+        if (rad != 0) {
+            cs = std::cos(rad);
+            sn = std::sin(rad);
+        }
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -31,12 +32,17 @@ ArtCache::~ArtCache() {
 void ArtCache::setFolder(std::filesystem::path folder) {
     if (folder == folder_) return;
     clearRasters();
+    recent_.fill({});
     arts_.clear();
     folder_ = std::move(folder);
 }
 
 ArtCache::Art& ArtCache::art(const std::string& key) {
-    Art& art = arts_[key];
+    Recent& recent = recent_[(std::bit_cast<std::uintptr_t>(&key) >> 3) % recent_.size()];
+    if (recent.key == &key && *recent.stored == key) return *recent.art;
+    auto entry = arts_.try_emplace(key).first;
+    recent = {&key, &entry->first, &entry->second};
+    Art& art = entry->second;
     if (art.read) return art;
     art.read = true;
     std::filesystem::path path = folder_ / (key + ".svg");
@@ -104,13 +110,41 @@ SDL_Texture* ArtCache::turnedTexture(const std::string& key, int sourceWidth, in
             return r.texture;
         }
     if (!a.source || !wished(a, turn, frame)) return nullptr;
-    SDL_Surface* upright = surface(key, a, sourceWidth, sourceHeight);
+    const PremultipliedImage* upright = uprightPixels(key, a, sourceWidth, sourceHeight, frame);
     if (!upright) return nullptr;
-    SDL_Surface* turned = turnedRaster(*upright, corners, width, height);
-    SDL_FreeSurface(upright);
-    SDL_Texture* texture = toTexture(key, a, turned);
+    SDL_Texture* texture = toTexture(key, a, turnedRaster(*upright, corners, width, height));
     if (texture) a.turned.push_back({turn, texture, frame});
     return texture;
+}
+
+SDL_Texture* ArtCache::turnedOnce(const std::string& key, int sourceWidth, int sourceHeight,
+                                  const Corners& corners, int width, int height, int alpha,
+                                  std::uint64_t frame) {
+    Art& a = art(key);
+    const PremultipliedImage* upright = uprightPixels(key, a, sourceWidth, sourceHeight, frame);
+    if (!upright) return nullptr;
+    SDL_Surface* turned = turnedRaster(*upright, corners, width, height, alpha);
+    if (!turned) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, turned);
+    SDL_FreeSurface(turned);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+const PremultipliedImage* ArtCache::uprightPixels(const std::string& key, Art& art, int width, int height,
+                                                  std::uint64_t frame) {
+    for (Upright& u : art.uprights)
+        if (u.width == width && u.height == height) {
+            u.lastUsed = frame;
+            return &u.image;
+        }
+    SDL_Surface* upright = surface(key, art, width, height);
+    if (!upright) return nullptr;
+    PremultipliedImage image = premultiplied(*upright);
+    SDL_FreeSurface(upright);
+    if (image.pixels.empty()) return nullptr;
+    art.uprights.push_back({width, height, std::move(image), frame});
+    return &art.uprights.back().image;
 }
 
 SDL_Surface* ArtCache::surface(const std::string& key, Art& art, int width, int height) {
@@ -175,6 +209,7 @@ void ArtCache::evictOlderThan(std::uint64_t oldestFrameKept) {
             SDL_DestroyTexture(r.texture);
             return true;
         });
+        std::erase_if(art.uprights, [&](const Upright& u) { return u.lastUsed < oldestFrameKept; });
         std::erase_if(art.wishes, [&](const Wish& w) { return w.last < oldestFrameKept; });
     }
 }
@@ -187,6 +222,7 @@ void ArtCache::clearRasters() {
             SDL_DestroyTexture(r.texture);
         art.rasters.clear();
         art.turned.clear();
+        art.uprights.clear();
         art.wishes.clear();
     }
 }

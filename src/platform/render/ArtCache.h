@@ -5,6 +5,7 @@
 // or one that breathes between a few sizes) gets a raster of exactly that size, which the software
 // renderer copies instead of scaling. So does a turned or mirrored picture drawn the same way again
 // and again (the guide line's dots while the player holds still).
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -47,6 +48,12 @@ public:
     /// frames; null until then (and when the art cannot be drawn).
     SDL_Texture* turnedTexture(const std::string& key, int sourceWidth, int sourceHeight,
                                const Corners& corners, int width, int height, std::uint64_t frame);
+    /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a new
+    /// texture of `width` × `height` with its alpha scaled by `alpha`, for this frame alone: the caller
+    /// destroys it. The upright pixels are kept for the next frame's turn. Null when the art cannot be
+    /// drawn.
+    SDL_Texture* turnedOnce(const std::string& key, int sourceWidth, int sourceHeight, const Corners& corners,
+                            int width, int height, int alpha, std::uint64_t frame);
     /// Frees rasters not used since `oldestFrameKept`, and forgets sizes not asked for since then.
     void evictOlderThan(std::uint64_t oldestFrameKept);
     /// Frees every raster (the sources stay loaded).
@@ -77,11 +84,18 @@ private:
         int frames;
         std::uint64_t last;
     };
+    /// The pixels of the art rasterized upright at `width` × `height` (asked; SVG keeps its aspect).
+    struct Upright {
+        int width, height;
+        PremultipliedImage image;
+        std::uint64_t lastUsed;
+    };
     struct Art {
         bool read = false;
         std::optional<std::string> source;  ///< the SVG text; none when missing or unreadable
         std::vector<Raster> rasters;
         std::vector<TurnedRaster> turned;
+        std::vector<Upright> uprights;
         std::vector<Wish> wishes;
     };
     /// Past this many sizes and turns asked for at once, the stalest is forgotten.
@@ -93,12 +107,23 @@ private:
     /// Counts a frame in which `turn` was asked for; true once it has been asked for often enough.
     static bool wished(Art& art, const Turn& turn, std::uint64_t frame);
     SDL_Surface* surface(const std::string& key, Art& art, int width, int height);
+    const PremultipliedImage* uprightPixels(const std::string& key, Art& art, int width, int height,
+                                            std::uint64_t frame);
     SDL_Texture* toTexture(const std::string& key, Art& art, SDL_Surface* surface);
     SDL_Texture* rasterize(const std::string& key, Art& art, int width, int height, std::uint64_t frame);
+
+    /// The art last found for a key string at some address: nodes keep their keys, so most lookups
+    /// are answered without hashing the key.
+    struct Recent {
+        const std::string* key = nullptr;
+        const std::string* stored = nullptr;  ///< the key in `arts_`, to check that it still matches
+        Art* art = nullptr;
+    };
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     std::unordered_map<std::string, Art> arts_;
+    std::array<Recent, 256> recent_{};
 };
 
 }  // namespace hexpop

@@ -1,6 +1,7 @@
 #include "platform/render/DirtyRegion.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 namespace hexpop {
@@ -45,14 +46,30 @@ DirtyRegion DirtyRegion::whole(const PixelBox& target) {
 DirtyRegion DirtyRegion::between(const std::vector<DrawSummary>& previous,
                                  const std::vector<DrawSummary>& next, const PixelBox& target) {
     DirtyRegion region;
-    // Draws that stayed are matched by hash, as many times as they occur in both frames.
-    std::unordered_map<std::uint64_t, int> left;
-    left.reserve(previous.size());
-    for (const DrawSummary& d : previous)
+    // Most of a frame is the last frame again: the draws that lead and trail alike in both change
+    // nothing and stay in order, so only the part between them is compared.
+    auto same = [](const DrawSummary& a, const DrawSummary& b) { return a.hash == b.hash && a.box == b.box; };
+    std::size_t lead = 0;
+    while (lead < previous.size() && lead < next.size() && same(previous[lead], next[lead]))
+        ++lead;
+    std::size_t trail = 0;
+    while (trail < previous.size() - lead && trail < next.size() - lead &&
+           same(previous[previous.size() - 1 - trail], next[next.size() - 1 - trail]))
+        ++trail;
+    const auto before = std::span(previous).subspan(lead, previous.size() - lead - trail);
+    const auto after = std::span(next).subspan(lead, next.size() - lead - trail);
+    if (before.empty() && after.empty()) return region;
+
+    // Draws that stayed are matched by hash, as many times as they occur in both frames. The tables
+    // are kept from frame to frame, so comparing allocates nothing once they have grown.
+    thread_local std::unordered_map<std::uint64_t, int> left, keptCount;
+    thread_local std::vector<std::uint64_t> keptInNext;
+    left.clear();
+    keptCount.clear();
+    keptInNext.clear();
+    for (const DrawSummary& d : before)
         ++left[d.hash];
-    std::vector<std::uint64_t> keptInNext;
-    keptInNext.reserve(next.size());
-    for (const DrawSummary& d : next) {
+    for (const DrawSummary& d : after) {
         auto it = left.find(d.hash);
         if (it != left.end() && it->second > 0) {
             --it->second;
@@ -61,12 +78,11 @@ DirtyRegion DirtyRegion::between(const std::vector<DrawSummary>& previous,
             region.add(d.box);
         }
     }
-    std::unordered_map<std::uint64_t, int> keptCount;
     for (std::uint64_t h : keptInNext)
         ++keptCount[h];
     std::size_t k = 0;
     bool reordered = false;
-    for (const DrawSummary& d : previous) {
+    for (const DrawSummary& d : before) {
         auto it = keptCount.find(d.hash);
         if (it == keptCount.end() || it->second == 0) {
             region.add(d.box);

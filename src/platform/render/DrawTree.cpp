@@ -22,7 +22,7 @@ void drawNode(const Node& node, const Affine& parentWorld, Color parentTint, Dra
     if (tint.a <= 0) return;
     Quad clip;
     bool clipped = false;
-    if (auto* drawable = dynamic_cast<const DrawableNode*>(&node)) {
+    if (const DrawableNode* drawable = node.asDrawable()) {
         drawable->draw(context, world, tint);
         clipped = drawable->childClip(world, clip);
     }
@@ -67,8 +67,9 @@ void drawTree(const Node& root, DrawContext& context) {
     const Node* parent = root.parent();
     Affine parentWorld = parent ? worldTransform(*parent) : Affine{};
     Color parentTint = parent ? inheritedColor(*parent) : Color::white();
-    std::vector<const Node*> order;
-    order.reserve(256);
+    // Kept from call to call, so that drawing allocates nothing once it has grown; a drawable that
+    // draws another tree from its draw() appends after the segments in use and gives them back.
+    thread_local std::vector<const Node*> order;
     drawNode(root, parentWorld, parentTint, context, order);
 }
 

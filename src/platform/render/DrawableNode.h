@@ -9,6 +9,7 @@ namespace hexpop {
 class DrawableNode : public Node {
 public:
     using Node::Node;
+    const DrawableNode* asDrawable() const final { return this; }
     virtual void draw(DrawContext& context, const Affine& world, Color tint) const = 0;
     /// The area the node's children are clipped to, in world units; false lets them draw anywhere.
     virtual bool childClip(const Affine& /*world*/, Quad& /*area*/) const { return false; }

@@ -19,13 +19,17 @@ namespace {
 
 // Rasters and strings not drawn for this many frames (2 s at 60 fps) are freed.
 constexpr std::uint64_t kCacheFrames = 120;
+// They are looked for every this many frames: going through the caches costs a little each time.
+constexpr std::uint64_t kEvictionFrames = 30;
 
 // A turned picture larger than this (in pixels) is drawn turned every frame: it is seldom steady, and
-// its own raster would cost much memory.
-constexpr int kMaxTurnedPixels = 256 * 256;
+// turning it into a raster of its own would cost a noticeable part of a frame.
+constexpr int kMaxTurnedPixels = 128 * 128;
+// Below this, a picture that keeps turning is cheaper to draw turned than to turn into a texture.
+constexpr int kMinTurnedOncePixels = 32 * 32;
 
 SDL_Color toSdl(Color c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
@@ -79,6 +83,7 @@ struct Renderer::Frames {
     SDL_Rect clip{};
     std::vector<SDL_Vertex> vertices;
     std::vector<Draw> draws;
+    std::vector<SDL_Texture*> once;  ///< textures of this frame alone, freed once it is drawn
     std::vector<DrawSummary> summaries, previous;
 };
 
@@ -112,24 +117,25 @@ public:
         // A picture wholly outside the visible area is neither rasterized nor drawn.
         SDL_Rect bounds = screenBounds(quad);
         if (!SDL_HasIntersection(&bounds, &clips_.back())) return;
-        // An upright picture that keeps its size is drawn from a raster of exactly its size, on
-        // whole pixels around its centre: the software renderer then copies it without scaling.
+        // A picture drawn the same way again and again is copied from a raster of its own, which the
+        // software renderer does without scaling or turning: an upright one at exactly its size on
+        // whole pixels around its centre, a turned or mirrored one as it lands on the screen.
         Vec2 s[4];
         for (int i = 0; i < 4; ++i)
             s[i] = camera_.worldToScreen(quad.corners[i]);
         const int pw = std::max(1, static_cast<int>(std::lround(w)));
         const int ph = std::max(1, static_cast<int>(std::lround(h)));
-        if (!upright(s) && drawTurned(key, s, pw, ph, tint)) return;
-        if (upright(s)) {
-            if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
-                const float left = std::round((s[0].x + s[1].x - static_cast<float>(pw)) * 0.5f);
-                const float top = std::round((s[0].y + s[3].y - static_cast<float>(ph)) * 0.5f);
-                const float right = left + static_cast<float>(pw), bottom = top + static_cast<float>(ph);
-                const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-                drawScreenQuad(t, rect, tint);
-                return;
-            }
+        if (!upright(s)) {
+            if (drawTurned(key, s, pw, ph, tint)) return;
+        } else if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
+            const float left = std::round((s[0].x + s[1].x - static_cast<float>(pw)) * 0.5f);
+            const float top = std::round((s[0].y + s[3].y - static_cast<float>(ph)) * 0.5f);
+            const float right = left + static_cast<float>(pw), bottom = top + static_cast<float>(ph);
+            const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+            drawScreenQuad(t, rect, tint);
+            return;
         }
+        // Meanwhile (a size or turn that animates) it is drawn from a shared raster of about its size.
         if (SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_)) drawTexture(t, quad, tint);
     }
 
@@ -189,8 +195,8 @@ private:
         return {{s.x, s.y}, c, uv};
     }
 
-    /// A turned or mirrored picture that is drawn the same way again and again is copied from a raster
-    /// of its own; false while it is not (or is too large to keep).
+    /// Draws a turned or mirrored picture from a raster of its own; false while it has none yet (or
+    /// is too large to keep one).
     bool drawTurned(const std::string& key, const Vec2 (&exact)[4], int sourceWidth, int sourceHeight,
                     Color tint) {
         // Moved onto a quarter pixel, a picture gliding along (the guide line's dots) comes back to
@@ -211,15 +217,36 @@ private:
         const int width = static_cast<int>(std::ceil(x1) - left),
                   height = static_cast<int>(std::ceil(y1) - top);
         if (width <= 0 || height <= 0 || width * height > kMaxTurnedPixels) return false;
+        // On a 1/64 pixel grid, the same turn of pictures at different places compares equal
+        // despite rounding in their transforms.
         Corners corners;
-        for (int i = 0; i < 4; ++i)
-            corners[static_cast<std::size_t>(i)] = s[i] - Vec2{left, top};
-        SDL_Texture* t =
-            owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width, height, owner_.frame_);
-        if (!t) return false;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 c = s[i] - Vec2{left, top};
+            corners[static_cast<std::size_t>(i)] = {std::round(c.x * 64) / 64, std::round(c.y * 64) / 64};
+        }
         const float right = left + static_cast<float>(width), bottom = top + static_cast<float>(height);
         const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        drawScreenQuad(t, rect, tint);
+        if (SDL_Texture* t = owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width,
+                                                        height, owner_.frame_)) {
+            drawScreenQuad(t, rect, tint);
+            return true;
+        }
+        // A larger picture that keeps turning is turned here every frame, its fading alpha with it:
+        // that costs less than the software renderer's textured triangles.
+        if (width * height < kMinTurnedOncePixels) return false;
+        SDL_Color c = toSdl(tint);
+        if (c.a == 0) return true;
+        SDL_Texture* once = owner_.art_->turnedOnce(key, sourceWidth, sourceHeight, corners, width, height,
+                                                    c.a, owner_.frame_);
+        if (!once) return false;
+        owner_.frames_->once.push_back(once);
+        // Drawn from a texture of this frame alone: what it shows is told by the turn, not the texture.
+        Hasher content;
+        content.addBytes(key.data(), key.size());
+        content.addBytes(corners.data(), sizeof corners);
+        content.add(static_cast<std::uint64_t>(sourceWidth) << 40 |
+                    static_cast<std::uint64_t>(sourceHeight) << 24 | c.a);
+        drawScreenQuad(once, rect, tint.withAlpha(1), content.h);
         return true;
     }
 
@@ -243,7 +270,8 @@ private:
     }
 
     /// Corners in target pixels: the texture's top-left, top-right, bottom-right, bottom-left.
-    void drawScreenQuad(SDL_Texture* texture, const Vec2 (&s)[4], Color tint) {
+    /// `content` tells what the texture shows where its address does not (0: the address does).
+    void drawScreenQuad(SDL_Texture* texture, const Vec2 (&s)[4], Color tint, std::uint64_t content = 0) {
         SDL_Color c = toSdl(tint);
         if (c.a == 0) return;
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -255,7 +283,7 @@ private:
         const std::size_t first = pool.size();
         for (int i = 0; i < 4; ++i)
             pool.push_back({{s[i].x, s[i].y}, c, uv[i]});
-        owner_.record(texture, first, 4, true, fading);
+        owner_.record(texture, first, 4, true, fading, content);
     }
 
     SDL_Rect screenBounds(const Quad& quad) const {
@@ -296,7 +324,16 @@ Renderer::Renderer(SDL_Renderer* sdl, std::uint32_t pixelFormat)
 }
 
 Renderer::~Renderer() {
+    freeOnce();
     if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+}
+
+void Renderer::freeOnce() {
+    // Drawn textures must reach the target before they go.
+    if (!frames_->once.empty()) SDL_RenderFlush(sdl_);
+    for (SDL_Texture* t : frames_->once)
+        SDL_DestroyTexture(t);
+    frames_->once.clear();
 }
 
 void Renderer::setArtFolder(std::filesystem::path folder) {
@@ -372,7 +409,8 @@ void Renderer::draw(const Node& root, const Camera& camera) {
     drawTree(root, context);
 }
 
-void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading) {
+void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading,
+                      std::uint64_t content) {
     Frames& f = *frames_;
     const SDL_Vertex* v = f.vertices.data() + first;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
@@ -388,7 +426,7 @@ void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count
     box = intersection(box, toBox(f.clip));
     if (box.empty()) return;
     Hasher hash;
-    hash.add(std::bit_cast<std::uintptr_t>(texture));
+    hash.add(content != 0 ? content : std::bit_cast<std::uintptr_t>(texture));
     hash.add(static_cast<std::uint64_t>(quad) << 1 | static_cast<std::uint64_t>(fading));
     hash.addBytes(&f.clip, sizeof f.clip);
     hash.addBytes(v, count * sizeof(SDL_Vertex));
@@ -406,12 +444,13 @@ void Renderer::endFrame() {
     // The layer's picture holds the clear and the draws before `first`.
     const std::size_t first = keepsPixels_ && composeLayer(invalid_) ? layer_.depth() - 1 : 0;
     redraw(region, first, f.draws.size());
+    freeOnce();
     layered_ = first;
     change_ = std::move(region);
     invalid_ = false;
     std::swap(f.previous, f.summaries);
     ++frame_;
-    if (frame_ > kCacheFrames) {
+    if (frame_ > kCacheFrames && frame_ % kEvictionFrames == 0) {
         art_->evictOlderThan(frame_ - kCacheFrames);
         text_->evictOlderThan(frame_ - kCacheFrames);
     }

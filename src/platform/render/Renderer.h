@@ -72,7 +72,9 @@ private:
     struct Frames;
     void readOutputSize();
     void useArtFolder(std::filesystem::path folder);
-    void record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading);
+    void record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading,
+                std::uint64_t content = 0);
+    void freeOnce();
     /// Draws the boxes of `region` again with the draws from `first` on, over a copy of the layer
     /// when `first` is not 0.
     void redraw(const DirtyRegion& region, std::size_t first, std::size_t end);

@@ -19,7 +19,14 @@ DirtyRegion StaticLayer::next(const std::vector<DrawSummary>& previous, const st
                               const PixelBox& target, bool wholeAgain) {
     prefixes_[nextPrefix_] = commonPrefix(previous, frame);
     nextPrefix_ = (nextPrefix_ + 1) % kSteadyFrames;
-    std::size_t depth = *std::min_element(prefixes_.begin(), prefixes_.end());
+    const auto [fewest, most] = std::minmax_element(prefixes_.begin(), prefixes_.end());
+    // The layer takes the draws that stayed the same in each of the last frames, and gives draws
+    // back only once one of them changed in every one of those frames: a draw that changes now and
+    // then (a bubble that pops) is cheaper to compose into the layer again where it changed.
+    std::size_t depth = held_.size();
+    if (*fewest > depth) depth = *fewest;
+    if (*most < depth) depth = *most;
+    depth = std::min(depth, frame.size());
     // The clear alone is no cheaper to copy than to draw.
     if (depth < 2) {
         held_.clear();

@@ -14,7 +14,8 @@ namespace hexpop {
 
 class StaticLayer {
 public:
-    /// The leading draws must stay the same this many frames in a row before the layer takes them.
+    /// The leading draws must stay the same this many frames in a row before the layer takes them,
+    /// and one of them must change in this many frames in a row before the layer gives it back.
     static constexpr std::size_t kSteadyFrames = 12;
 
     /// Takes a new frame's summaries (the clear first) and the last frame's; returns the boxes of the

@@ -7,7 +7,7 @@ namespace {
 
 void refresh(Node& node) {
     if (!node.activeSelf()) return;
-    if (auto* e = dynamic_cast<UiElement*>(&node)) {
+    if (UiElement* e = node.asUiElement()) {
         e->refreshAnchoring();
         e->layoutChildren();
     }

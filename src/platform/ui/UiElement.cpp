@@ -71,7 +71,7 @@ void UiElement::setInteractable(bool on) {
 
 bool UiElement::isInteractable() const {
     for (const Node* n = this; n; n = n->parent())
-        if (auto* e = dynamic_cast<const UiElement*>(n); e && !e->interactable_) return false;
+        if (const UiElement* e = n->asUiElement(); e && !e->interactable_) return false;
     return true;
 }
 
@@ -91,12 +91,12 @@ void UiElement::refreshAnchoring() {
 }
 
 Vec2 UiElement::parentSize() const {
-    auto* p = dynamic_cast<const UiElement*>(parent());
+    const UiElement* p = parent() ? parent()->asUiElement() : nullptr;
     return p ? p->size() : Vec2{};
 }
 
 Vec2 UiElement::anchorReference() const {
-    auto* p = dynamic_cast<const UiElement*>(parent());
+    const UiElement* p = parent() ? parent()->asUiElement() : nullptr;
     if (!p) return {};
     UiRect r = p->rect();
     Vec2 anchor = anchorMin_ + scaled(anchorMax_ - anchorMin_, pivot_);

@@ -21,6 +21,8 @@ class Canvas;
 class UiElement : public DrawableNode {
 public:
     explicit UiElement(std::string name = "UiElement", Vec2 size = {100, 100});
+    using Node::asUiElement;
+    const UiElement* asUiElement() const final { return this; }
 
     // Rectangle.
     Vec2 anchorMin() const { return anchorMin_; }

@@ -301,6 +301,22 @@ TEST_F(PhysicsWorldTest, BodiesFollowNodesMovedByGameCodeAndDynamicBodiesMoveThe
     world.syncTransforms();
     EXPECT_EQ(world.overlapCircle({0, -300}, 1).size(), 1u);
     EXPECT_TRUE(world.overlapCircle({0, 0}, 1).empty());
+    // So does one whose grandparent turns, whose parent changes, or whose parent leaves the tree.
+    scene.setLocalRotation(90);
+    world.syncTransforms();
+    EXPECT_EQ(world.overlapCircle({300, 0}, 1).size(), 1u);
+    scene.setLocalRotation(0);
+    auto* shelf = scene.createChild<Node>("Shelf");
+    shelf->setPosition({200, 200});
+    bubble->setParent(shelf);
+    bubble->setLocalPosition({});
+    world.syncTransforms();
+    EXPECT_EQ(world.overlapCircle({200, 200}, 1).size(), 1u);
+    std::unique_ptr<Node> away = shelf->detach();
+    away->setLocalPosition({-400, 0, 0});
+    world.syncTransforms();
+    EXPECT_EQ(world.overlapCircle({-400, 0}, 1).size(), 1u);
+    EXPECT_TRUE(world.overlapCircle({200, 200}, 1).empty());
 }
 
 TEST_F(PhysicsWorldTest, RotationIsWrittenUnlessFrozen) {

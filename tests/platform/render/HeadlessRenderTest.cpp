@@ -322,6 +322,7 @@ TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
                  quarters->setLocalRotation(30);
                  quarters->setColor({1, 1, 1, 0.5f});
              }},
+            {"a small sprite turned", [&] { square->setLocalRotation(15); }},
             {"a sprite went", [&] { square->setActive(false); }},
             {"the bottom draw changed colour",
              [&] {
@@ -346,6 +347,19 @@ TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
             EXPECT_FALSE(partial.renderer().lastChange().unchanged()) << step.what;
             std::string where;
             EXPECT_TRUE(samePixels(partial, whole, where)) << step.what << ": differs at " << where;
+        }
+        // A picture turned anew every frame is drawn from a texture of that frame alone; another
+        // frame's may take the same address, and these turns cover the same box, yet each frame
+        // shows its own turn.
+        quarters->setColor({1, 1, 1, 1});
+        quarters->setLocalScale(0.4f);
+        quarters->setLocalPosition({360, 640, 0});
+        for (float degrees : {20.f, 70.f, 110.f, 160.f}) {
+            quarters->setLocalRotation(degrees);
+            drawBoth();
+            std::string where;
+            EXPECT_TRUE(samePixels(partial, whole, where))
+                << "turned " << degrees << "°: differs at " << where;
         }
         // A new background colour is a change of every pixel.
         drawBoth(Color::rgb(90, 40, 40));

@@ -35,23 +35,46 @@ TEST(StaticLayer, TakesTheLeadingDrawsOnlyOnceTheyHaveBeenSteady) {
     EXPECT_TRUE(layer.next(next, next, kTarget, true).isWhole()) << "asked to compose it again";
 }
 
-TEST(StaticLayer, GivesBackOnlyTheBoxesWhereItsOwnDrawsChanged) {
+TEST(StaticLayer, ComposesAgainOnlyWhereItsOwnDrawsChanged) {
     StaticLayer layer;
     const std::vector<DrawSummary> steady = frame(10);
     for (std::size_t t = 0; t <= StaticLayer::kSteadyFrames; ++t)
         layer.next(steady, steady, kTarget, false);
     ASSERT_EQ(layer.depth(), steady.size()) << "everything stayed: the layer holds it all";
 
-    // Draw 4 changes: it leaves the layer at once, with the draws above it.
-    DirtyRegion shrunk = layer.next(steady, frame(10, 4, 1), kTarget, false);
-    EXPECT_EQ(layer.depth(), 5u);
-    EXPECT_FALSE(shrunk.isWhole());
+    // Draw 4 changes once: the layer keeps it and is composed again in its box only.
+    const std::vector<DrawSummary> changed = frame(10, 4, 1);
+    DirtyRegion once = layer.next(steady, changed, kTarget, false);
+    EXPECT_EQ(layer.depth(), steady.size());
+    EXPECT_FALSE(once.isWhole());
+    EXPECT_TRUE(covers(once, {10, 20 * 4, 30, 15}));
+    EXPECT_FALSE(covers(once, {10, 20 * 3, 30, 15}));
+    EXPECT_FALSE(covers(once, {10, 20 * 5, 30, 15}));
+    EXPECT_TRUE(layer.next(changed, changed, kTarget, false).unchanged());
+}
+
+TEST(StaticLayer, GivesBackADrawThatChangesEveryFrameAndTakesItAgainOnceSteady) {
+    StaticLayer layer;
+    const std::vector<DrawSummary> steady = frame(10);
+    for (std::size_t t = 0; t <= StaticLayer::kSteadyFrames; ++t)
+        layer.next(steady, steady, kTarget, false);
+    ASSERT_EQ(layer.depth(), steady.size());
+
+    // Draw 4 now changes in every frame: after kSteadyFrames of that, it and the draws above it
+    // leave the layer, whose picture is composed again where they were.
+    std::vector<DrawSummary> last = steady;
+    DirtyRegion shrunk;
+    for (std::uint64_t t = 1; t <= StaticLayer::kSteadyFrames; ++t) {
+        std::vector<DrawSummary> next = frame(10, 4, t);
+        shrunk = layer.next(last, next, kTarget, false);
+        EXPECT_EQ(layer.depth(), t < StaticLayer::kSteadyFrames ? steady.size() : 5u) << "frame " << t;
+        last = next;
+    }
     for (int i = 4; i < 10; ++i)
         EXPECT_TRUE(covers(shrunk, {10, 20 * i, 30, 15})) << "draw " << i << " is no longer composed in";
     EXPECT_FALSE(covers(shrunk, {10, 20 * 2, 30, 15})) << "draw 2 stays composed";
 
     // Once steady again, they come back, and the picture is composed again where they are.
-    std::vector<DrawSummary> last = frame(10, 4, 1);
     DirtyRegion grown;
     for (std::size_t t = 0; t < StaticLayer::kSteadyFrames; ++t) {
         grown = layer.next(last, last, kTarget, false);

@@ -60,7 +60,7 @@ TEST(TurnedRaster, PutsEveryPartOfThePictureWhereItsCornersSay) {
     };
     for (const Case& c : cases) {
         SDL_Surface* source = quarters();
-        SDL_Surface* turned = turnedRaster(*source, c.corners, c.size, c.size);
+        SDL_Surface* turned = turnedRaster(premultiplied(*source), c.corners, c.size, c.size);
         ASSERT_NE(turned, nullptr) << c.what;
         EXPECT_EQ(turned->w, c.size);
         for (const Sample& s : c.samples)
@@ -75,7 +75,8 @@ TEST(TurnedRaster, BlendsItsEdgesWithoutDarkeningAndRefusesAFlatPicture) {
     // Turned 45° about its centre in a 30 × 30 raster: the corners of the raster stay clear, and an
     // edge pixel that is half covered keeps the picture's colour at half its alpha.
     const Corners diamond{{{15, 0.858f}, {29.142f, 15}, {15, 29.142f}, {0.858f, 15}}};
-    SDL_Surface* turned = turnedRaster(*source, diamond, 30, 30);
+    const PremultipliedImage image = premultiplied(*source);
+    SDL_Surface* turned = turnedRaster(image, diamond, 30, 30);
     ASSERT_NE(turned, nullptr);
     EXPECT_EQ(at(turned, 0, 0), 0u);
     EXPECT_EQ(at(turned, 29, 29), 0u);
@@ -85,7 +86,12 @@ TEST(TurnedRaster, BlendsItsEdgesWithoutDarkeningAndRefusesAFlatPicture) {
     EXPECT_EQ(edge & 0xffffff, kRed & 0xffffff) << "the edge is red, not a darker red";
     SDL_FreeSurface(turned);
     const Corners flat{{{0, 0}, {20, 0}, {20, 0}, {0, 0}}};
-    EXPECT_EQ(turnedRaster(*source, flat, 20, 20), nullptr);
+    EXPECT_EQ(turnedRaster(image, flat, 20, 20), nullptr);
+    // Faded to a quarter as it is turned: the colour stays, the alpha shrinks.
+    SDL_Surface* faded = turnedRaster(image, {{{0, 0}, {20, 0}, {20, 20}, {0, 20}}}, 20, 20, 64);
+    ASSERT_NE(faded, nullptr);
+    EXPECT_EQ(at(faded, 4, 4), 0x40ff0000u);
+    SDL_FreeSurface(faded);
     SDL_FreeSurface(source);
 }
 
