@@ -1,0 +1,101 @@
+// One frame of level 20 standing idle with the player's HUD, as the window runs it: the simulation
+// step, the walk of the node tree that records the draws (into a context that keeps nothing, so the
+// renderer's own work is left out), and the whole frame drawn by the software renderer at the
+// window's usual 450 x 800.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "app/AppContext.h"
+#include "app/HeadlessGame.h"
+#include "app/SceneDrawing.h"
+#include "gameplay/GameScene.h"
+#include "platform/Log.h"
+#include "platform/render/DrawTree.h"
+#include "platform/render/HeadlessRenderer.h"
+
+namespace {
+
+using hexpop::app::AppContext;
+using hexpop::app::AudioMode;
+using hexpop::app::HeadlessGame;
+using hexpop::app::HeadlessGameOptions;
+
+class DiscardingContext final : public hexpop::DrawContext {
+public:
+    void drawArt(const std::string&, const hexpop::Quad&, hexpop::Color) override { ++draws; }
+    void fillTriangles(std::span<const hexpop::Vec2>, hexpop::Color) override { ++draws; }
+    void drawText(const std::string&, const hexpop::TextStyle&, const hexpop::Affine&,
+                  hexpop::Color) override {
+        ++draws;
+    }
+    long draws = 0;
+};
+
+/// Level 20 after its opening scroll, nobody playing.
+struct IdleLevel {
+    IdleLevel() {
+        hexpop::log::setMinimumLevel(hexpop::log::Level::Error);
+        std::string error;
+        app = AppContext::create({}, AudioMode::Silent, false, error);
+        if (!app) {
+            std::fprintf(stderr, "bench: %s\n", error.c_str());
+            return;
+        }
+        HeadlessGameOptions options;
+        options.level = 20;
+        options.bot = "";
+        options.playerHud = true;
+        game = std::make_unique<HeadlessGame>(*app, options);
+        if (!game->start(error)) {
+            std::fprintf(stderr, "bench: %s\n", error.c_str());
+            game.reset();
+            return;
+        }
+        app->engine().runFor(5);
+    }
+    hexpop::GameScene* scene() const { return game ? game->scene() : nullptr; }
+
+    std::unique_ptr<AppContext> app;
+    std::unique_ptr<HeadlessGame> game;
+};
+
+IdleLevel& idle() {
+    static IdleLevel level;
+    return level;
+}
+
+void BM_IdleFrameSimulation(benchmark::State& state) {
+    if (!idle().scene()) return state.SkipWithError("level 20 did not start");
+    for (auto _ : state)
+        idle().app->engine().stepFrame();
+}
+BENCHMARK(BM_IdleFrameSimulation)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameTreeWalk(benchmark::State& state) {
+    hexpop::GameScene* scene = idle().scene();
+    if (!scene) return state.SkipWithError("level 20 did not start");
+    DiscardingContext context;
+    for (auto _ : state)
+        for (const hexpop::SceneView& view : scene->views())
+            if (view.root) hexpop::drawTree(*view.root, context);
+    state.counters["draws_per_frame"] =
+        static_cast<double>(context.draws) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IdleFrameTreeWalk)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameDrawnBySoftware(benchmark::State& state) {
+    hexpop::GameScene* scene = idle().scene();
+    hexpop::HeadlessRenderer target(450, 800);
+    if (!scene || !target.ok()) return state.SkipWithError("nothing to draw");
+    for (auto _ : state) {
+        idle().app->engine().stepFrame();
+        hexpop::app::drawSceneViews(target.renderer(), *scene, target.width(), target.height());
+    }
+}
+BENCHMARK(BM_IdleFrameDrawnBySoftware)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
