@@ -232,8 +232,9 @@ private:
             return true;
         }
         // A larger picture that keeps turning is turned here every frame, its fading alpha with it:
-        // that costs less than the software renderer's textured triangles.
-        if (width * height < kMinTurnedOncePixels) return false;
+        // that costs less than the software renderer's textured triangles (a graphics card turns it
+        // for nothing).
+        if (!owner_.keepsPixels_ || width * height < kMinTurnedOncePixels) return false;
         SDL_Color c = toSdl(tint);
         if (c.a == 0) return true;
         SDL_Texture* once = owner_.art_->turnedOnce(key, sourceWidth, sourceHeight, corners, width, height,
