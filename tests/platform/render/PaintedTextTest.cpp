@@ -103,7 +103,8 @@ TEST_F(PaintedText, SteadyTextKeepsItsColoursWhenPainted) {
     ASSERT_TRUE(painted.ok());
 
     for (auto [colour, what] : {std::pair{red, "fill"}, {blue, "outline"}, {green, "shadow"}}) {
-        auto isColour = [colour](Pixel c) { return closeTo(c, colour); };
+        // clang 14 cannot capture a structured binding itself.
+        auto isColour = [want = colour](Pixel c) { return closeTo(c, want); };
         const int before = tinted.count(isColour), after = painted.count(isColour);
         EXPECT_GT(before, 300) << what;
         EXPECT_NEAR(after, before, before * 0.15) << what;
