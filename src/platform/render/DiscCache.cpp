@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kDiscSides = 12;
 
+struct EdgeNormals {
+    float cos[kDiscSides], sin[kDiscSides];
+    EdgeNormals() {
+        for (int k = 0; k < kDiscSides; ++k) {
+            const float angle = (2 * k + 1) * std::numbers::pi_v<float> / kDiscSides;
+            cos[k] = std::cos(angle);
+            sin[k] = std::sin(angle);
+        }
+    }
+};
+
 }  // namespace
 
 DiscCache::~DiscCache() {
@@ -28,10 +39,9 @@ bool DiscCache::inside(int diameter, int x, int y) {
     const float radius = diameter * 0.5f;
     const float px = x + 0.5f - radius, py = y + 0.5f - radius;
     const float apothem = radius * std::cos(std::numbers::pi_v<float> / kDiscSides);
-    for (int k = 0; k < kDiscSides; ++k) {
-        const float normal = (2 * k + 1) * std::numbers::pi_v<float> / kDiscSides;
-        if (px * std::cos(normal) + py * std::sin(normal) > apothem) return false;
-    }
+    static const EdgeNormals normals;
+    for (int k = 0; k < kDiscSides; ++k)
+        if (px * normals.cos[k] + py * normals.sin[k] > apothem) return false;
     return true;
 }
 
@@ -56,10 +66,16 @@ SDL_Texture* DiscCache::make(int diameter, std::uint32_t rgba) {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, diameter, diameter);
     if (!texture) return nullptr;
     const std::uint32_t argb = (rgba & 0xff) << 24 | rgba >> 8;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(diameter) * diameter, 0);
-    for (int y = 0; y < diameter; ++y)
-        for (int x = 0; x < diameter; ++x)
-            if (inside(diameter, x, y)) pixels[static_cast<std::size_t>(y) * diameter + x] = argb;
+    std::vector<bool>& mask = masks_[static_cast<std::size_t>(diameter)];
+    if (mask.empty()) {
+        mask.resize(static_cast<std::size_t>(diameter) * diameter);
+        for (int y = 0; y < diameter; ++y)
+            for (int x = 0; x < diameter; ++x)
+                mask[static_cast<std::size_t>(y) * diameter + x] = inside(diameter, x, y);
+    }
+    std::vector<std::uint32_t> pixels(mask.size(), 0);
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        if (mask[i]) pixels[i] = argb;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), diameter * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;

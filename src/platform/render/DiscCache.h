@@ -2,8 +2,10 @@
 // Ready-coloured rasters of the filled disc a particle is drawn as, one per pixel size and colour, so
 // that the software renderer copies a disc rather than filling its triangles one by one. A raster
 // holds its colour in its pixels: a copy needs no colour modulation, which that renderer does slowly.
+#include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -45,6 +47,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Raster> rasters_;
+    /// Which pixels each diameter fills, worked out once.
+    std::array<std::vector<bool>, kMaxDiameter + 1> masks_;
 };
 
 }  // namespace hexpop
