@@ -173,6 +173,8 @@ public:
                   Color tint) override {
         float scale = transform.scale().y * camera_.pixelsPerUnit();
         if (hidden_ || scale <= 0 || style.fontSize <= 0) return;
+        if (drawPainted(text, style, transform, tint, style.fontSize * scale)) return;
+        // Meanwhile (a text that fades, or changes its size or colours) it is tinted and scaled.
         int px = quantizePixels(style.fontSize * scale);
         // Node units per texture pixel.
         float unit = style.fontSize / px;
@@ -209,6 +211,62 @@ public:
     }
 
 private:
+    /// Draws an opaque, upright text from images of exactly its size in its own colours, copied on
+    /// whole pixels; false while it has none yet (or fades, or is turned or stretched).
+    bool drawPainted(const std::string& text, const TextStyle& style, const Affine& transform, Color tint,
+                     float emPixels) {
+        const SDL_Color fill = toSdl(tint);
+        if (fill.a < 255) return false;
+        const Vec2 origin = camera_.worldToScreen(transform.apply({0, 0}));
+        const Vec2 across = camera_.worldToScreen(transform.apply({1, 0})) - origin;
+        const Vec2 down = camera_.worldToScreen(transform.apply({0, -1})) - origin;
+        if (std::abs(across.y) > 1e-3f || std::abs(down.x) > 1e-3f || across.x <= 0 ||
+            std::abs(across.x - down.y) > across.x * 1e-3f)
+            return false;
+        const int eighths = static_cast<int>(std::lround(emPixels * 8));
+        if (eighths < 8) return false;
+        // Node units per image pixel.
+        const float unit = style.fontSize * 8 / static_cast<float>(eighths);
+        const int outlinePx = style.outlineWidth > 0
+                                  ? std::max(1, static_cast<int>(std::lround(style.outlineWidth / unit)))
+                                  : 0;
+        const int wrapPx = style.wrapWidth > 0 ? std::max(1, static_cast<int>(style.wrapWidth / unit)) : 0;
+        auto rgba = [](Color c) {
+            const SDL_Color s = toSdl(c);
+            return static_cast<std::uint32_t>(s.r) << 24 | static_cast<std::uint32_t>(s.g) << 16 |
+                   static_cast<std::uint32_t>(s.b) << 8 | s.a;
+        };
+        TextColors colors{rgba(tint), outlinePx > 0 ? rgba(style.outlineColor) : 0,
+                          style.shadowOffset != Vec2{} ? rgba(style.shadowColor) : 0};
+        const TextImage* image = owner_.text_->painted(text, style.bold, eighths, outlinePx, style.horizontal,
+                                                       wrapPx, colors, owner_.frame_);
+        if (!image) return false;
+        const float w = static_cast<float>(image->width) * unit, h = static_cast<float>(image->height) * unit;
+        const float left = style.horizontal == HorizontalAlign::Left    ? 0
+                           : style.horizontal == HorizontalAlign::Right ? -w
+                                                                        : -w * 0.5f;
+        const float top = style.vertical == VerticalAlign::Top      ? 0
+                          : style.vertical == VerticalAlign::Bottom ? h
+                                                                    : h * 0.5f;
+        const Color plain = Color::white();
+        auto copy = [&](SDL_Texture* texture, Vec2 offset, int grow) {
+            if (!texture) return;
+            const Vec2 at = camera_.worldToScreen(transform.apply({left + offset.x, top + offset.y}));
+            const float x = std::round(at.x) - static_cast<float>(grow),
+                        y = std::round(at.y) - static_cast<float>(grow);
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            const float r = x + static_cast<float>(tw), b = y + static_cast<float>(th);
+            const Vec2 rect[4] = {{x, y}, {r, y}, {r, b}, {x, b}};
+            drawScreenQuad(texture, rect, plain);
+        };
+        copy(image->shadowOutline, style.shadowOffset, outlinePx);
+        copy(image->shadowFill, style.shadowOffset, 0);
+        copy(image->outline, {}, outlinePx);
+        copy(image->fill, {}, 0);
+        return true;
+    }
+
     SDL_Vertex vertex(Vec2 world, SDL_Color c, SDL_FPoint uv) const {
         Vec2 s = camera_.worldToScreen(world);
         return {{s.x, s.y}, c, uv};

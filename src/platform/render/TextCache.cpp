@@ -53,10 +53,14 @@ TextCache::~TextCache() {
     if (ready_) TTF_Quit();
 }
 
-TTF_Font* TextCache::font(const std::string& file, int pixelSize, int outlinePixels) {
-    auto id = std::make_tuple(file, pixelSize, outlinePixels);
+TTF_Font* TextCache::font(const std::string& file, int eighths, int outlinePixels) {
+    auto id = std::make_tuple(file, eighths, outlinePixels);
     if (auto it = fonts_.find(id); it != fonts_.end()) return it->second;
-    TTF_Font* f = std::filesystem::exists(file) ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+    TTF_Font* f = nullptr;
+    // At 9 dots per inch a point is an eighth of a pixel, which sets the in-between sizes.
+    if (std::filesystem::exists(file))
+        f = eighths % 8 == 0 ? TTF_OpenFont(file.c_str(), eighths / 8)
+                             : TTF_OpenFontDPI(file.c_str(), eighths, 9, 9);
     if (f) {
         TTF_SetFontOutline(f, outlinePixels);
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
@@ -65,10 +69,10 @@ TTF_Font* TextCache::font(const std::string& file, int pixelSize, int outlinePix
     return f;
 }
 
-const std::string& TextCache::fileFor(const std::string& text, bool bold, int pixelSize) {
+const std::string& TextCache::fileFor(const std::string& text, bool bold, int eighths) {
     const std::string& primary = bold ? kQuicksandBold : kQuicksand;
     const std::string& fallback = bold ? kDejaVuBold : kDejaVu;
-    TTF_Font* f = font(primary, pixelSize, 0);
+    TTF_Font* f = font(primary, eighths, 0);
     if (!f) return fallback;
     for (std::size_t i = 0; i < text.size();) {
         Uint32 cp = nextCodepoint(text, i);
@@ -107,6 +111,41 @@ std::string TextCache::wrapped(TTF_Font* font, const std::string& text, int wrap
     return out;
 }
 
+TextImage TextCache::render(const std::string& original, bool bold, int eighths, int outlinePixels,
+                            HorizontalAlign align, int wrapPixels, const TextColors& colors) {
+    TextImage image;
+    const std::string& file = fileFor(original, bold, eighths);
+    TTF_Font* fill = font(file, eighths, 0);
+    if (!fill) {
+        if (!warned_) log::error("no font for text: install fonts-quicksand or fonts-dejavu-core");
+        warned_ = true;
+        return image;
+    }
+    // The fill's widths decide the breaks, so the outline follows the same lines.
+    const std::string text = wrapped(fill, original, wrapPixels);
+    const int wrapAlign = align == HorizontalAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                          : align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER;
+    TTF_SetFontWrappedAlign(fill, wrapAlign);
+    TTF_Font* outline = outlinePixels > 0 ? font(file, eighths, outlinePixels) : nullptr;
+    if (outline) TTF_SetFontWrappedAlign(outline, wrapAlign);
+    // A wrap length of 0 breaks lines only at "\n".
+    auto set = [&](TTF_Font* f, std::uint32_t rgba) {
+        const SDL_Color c{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                          static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba)};
+        return toTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, 0));
+    };
+    image.fill = set(fill, colors.fill);
+    if (!image.fill) return image;
+    SDL_QueryTexture(image.fill, nullptr, nullptr, &image.width, &image.height);
+    if (outline && (colors.outline & 0xff) != 0) image.outline = set(outline, colors.outline);
+    if ((colors.shadow & 0xff) != 0) {
+        image.shadowFill = set(fill, colors.shadow);
+        if (outline) image.shadowOutline = set(outline, colors.shadow);
+    }
+    return image;
+}
+
 const TextImage* TextCache::get(const std::string& original, bool bold, int pixelSize, int outlinePixels,
                                 HorizontalAlign align, std::uint64_t frame, int wrapPixels) {
     if (!ready_ || original.empty()) return nullptr;
@@ -115,39 +154,38 @@ const TextImage* TextCache::get(const std::string& original, bool bold, int pixe
         it->second.lastUsed = frame;
         return &it->second.image;
     }
-    const std::string& file = fileFor(original, bold, pixelSize);
-    TTF_Font* fill = font(file, pixelSize, 0);
-    if (!fill) {
-        if (!warned_) log::error("no font for text: install fonts-quicksand or fonts-dejavu-core");
-        warned_ = true;
-        return nullptr;
-    }
-    // The fill's widths decide the breaks, so the outline follows the same lines.
-    const std::string text = wrapped(fill, original, wrapPixels);
-    const int wrapAlign = align == HorizontalAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                          : align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                            : TTF_WRAPPED_ALIGN_CENTER;
-    TTF_SetFontWrappedAlign(fill, wrapAlign);
-    const SDL_Color white{255, 255, 255, 255};
-    TextImage image;
-    // A wrap length of 0 breaks lines only at "\n".
-    image.fill = toTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(fill, text.c_str(), white, 0));
+    const TextColors white{0xffffffff, 0xffffffff, 0};
+    TextImage image = render(original, bold, pixelSize * 8, outlinePixels, align, wrapPixels, white);
     if (!image.fill) return nullptr;
-    SDL_QueryTexture(image.fill, nullptr, nullptr, &image.width, &image.height);
-    if (outlinePixels > 0)
-        if (TTF_Font* outline = font(file, pixelSize, outlinePixels)) {
-            TTF_SetFontWrappedAlign(outline, wrapAlign);
-            image.outline =
-                toTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(outline, text.c_str(), white, 0));
-        }
     return &images_.emplace(id, Entry{image, frame}).first->second.image;
+}
+
+const TextImage* TextCache::painted(const std::string& original, bool bold, int eighths, int outlinePixels,
+                                    HorizontalAlign align, int wrapPixels, const TextColors& colors,
+                                    std::uint64_t frame) {
+    if (!ready_ || original.empty() || eighths <= 0) return nullptr;
+    PaintedKey id{original, bold, eighths, outlinePixels, align, wrapPixels, colors};
+    if (auto it = painted_.find(id); it != painted_.end()) {
+        it->second.lastUsed = frame;
+        return &it->second.image;
+    }
+    Wish& wish = wishes_.try_emplace(id, Wish{0, frame}).first->second;
+    if (wish.frames == 0 || wish.last != frame) {
+        ++wish.frames;
+        wish.last = frame;
+    }
+    if (wish.frames < kFramesBeforeExact) return nullptr;
+    wishes_.erase(id);
+    TextImage image = render(original, bold, eighths, outlinePixels, align, wrapPixels, colors);
+    if (!image.fill) return nullptr;
+    return &painted_.emplace(std::move(id), Entry{image, frame}).first->second.image;
 }
 
 void TextCache::measure(const std::string& original, bool bold, int pixelSize, int& width, int& height,
                         int wrapPixels) {
     width = height = 0;
-    TTF_Font* f =
-        ready_ && !original.empty() ? font(fileFor(original, bold, pixelSize), pixelSize, 0) : nullptr;
+    TTF_Font* f = ready_ && !original.empty() ? font(fileFor(original, bold, pixelSize * 8), pixelSize * 8, 0)
+                                              : nullptr;
     if (!f) return;
     const std::string text = wrapped(f, original, wrapPixels);
     int lines = 0;
@@ -162,12 +200,16 @@ void TextCache::measure(const std::string& original, bool bold, int pixelSize, i
 }
 
 void TextCache::evictOlderThan(std::uint64_t oldestFrameKept) {
-    std::erase_if(images_, [&](auto& entry) {
+    auto stale = [&](auto& entry) {
         if (entry.second.lastUsed >= oldestFrameKept) return false;
-        SDL_DestroyTexture(entry.second.image.fill);
-        if (entry.second.image.outline) SDL_DestroyTexture(entry.second.image.outline);
+        for (SDL_Texture* t : {entry.second.image.fill, entry.second.image.outline,
+                               entry.second.image.shadowFill, entry.second.image.shadowOutline})
+            if (t) SDL_DestroyTexture(t);
         return true;
-    });
+    };
+    std::erase_if(images_, stale);
+    std::erase_if(painted_, stale);
+    std::erase_if(wishes_, [&](auto& entry) { return entry.second.last < oldestFrameKept; });
 }
 
 void TextCache::clearImages() {
