@@ -57,19 +57,19 @@ private:
 
 constexpr Color kGrey{0.2f, 0.2f, 0.2f, 1};
 
-struct Shot {
+struct DiscShot {
     std::vector<Color> pixels;
     std::size_t discs = 0;
 };
 
 // The bottom-left 200 × 200 of the design frame at one pixel a unit, its rows from the top: the
 // world point (x, y) is pixel (x, 200 - y).
-Shot shoot(const Node& root) {
+DiscShot shootDiscScene(const Node& root) {
     HeadlessRenderer target(720, 1280);
     EXPECT_TRUE(target.ok());
     Camera camera;
     target.drawFrame(root, camera, kGrey);
-    Shot shot;
+    DiscShot shot;
     for (int y = 1080; y < 1280; ++y)
         for (int x = 0; x < 200; ++x)
             shot.pixels.push_back(target.pixel(x, y));
@@ -77,10 +77,10 @@ Shot shoot(const Node& root) {
     return shot;
 }
 
-Shot shootDisc(Vec2 centre, float radius, Color color, bool triangles) {
+DiscShot shootDisc(Vec2 centre, float radius, Color color, bool triangles) {
     Node root("root");
     root.createChild<DiscNode>(centre, radius, color, triangles);
-    return shoot(root);
+    return shootDiscScene(root);
 }
 
 bool near(Color a, Color b, float tolerance) {
@@ -92,7 +92,7 @@ struct Coverage {
     float pixels = 0, x = 0, y = 0;  ///< how many differ from the background, and their mean index
 };
 
-Coverage coverage(const Shot& shot) {
+Coverage coverage(const DiscShot& shot) {
     Coverage c;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x)
@@ -117,8 +117,8 @@ TEST(DiscRaster, LooksLikeTheTrianglesItReplaces) {
                           {48, {0.5f, 0.5f, 0.5f, 1}}};
     for (const Case& c : cases) {
         const Vec2 centre{100, 100};
-        const Shot raster = shootDisc(centre, c.radius, c.color, false);
-        const Shot triangles = shootDisc(centre, c.radius, c.color, true);
+        const DiscShot raster = shootDisc(centre, c.radius, c.color, false);
+        const DiscShot triangles = shootDisc(centre, c.radius, c.color, true);
         EXPECT_EQ(raster.discs, 1u) << c.radius << ": copied from a raster";
         EXPECT_EQ(triangles.discs, 0u);
         const Coverage r = coverage(raster), t = coverage(triangles);
@@ -140,7 +140,7 @@ TEST(DiscRaster, LooksLikeTheTrianglesItReplaces) {
 TEST(DiscRaster, AWideDiscIsFilledAsTrianglesAndLooksTheSame) {
     const float radius = DiscCache::kMaxDiameter * 0.5f;
     EXPECT_EQ(shootDisc({100, 100}, radius, {1, 0, 0, 1}, false).discs, 1u) << "the widest raster";
-    const Shot wide = shootDisc({100, 100}, radius + 0.5f, {1, 0, 0, 1}, false);
+    const DiscShot wide = shootDisc({100, 100}, radius + 0.5f, {1, 0, 0, 1}, false);
     EXPECT_EQ(wide.discs, 0u);
     EXPECT_TRUE(near(wide.pixels[100 * 200 + 100], {1, 0, 0, 1}, 0.01f));
     EXPECT_TRUE(near(wide.pixels[100 * 200 + 100 + static_cast<int>(radius) - 2], {1, 0, 0, 1}, 0.01f));
@@ -159,10 +159,10 @@ TEST(DiscRaster, AParticleLandsWhereItIsInItsFadingColourAndSize) {
     auto* emitter = root.createChild<ParticleEmitterNode>("sparks", s);
     emitter->setLocalPosition({60, 140, 0});  // pixel (60, 60)
     emitter->update(0);
-    auto at = [](const Shot& shot, int x, int y) {
+    auto at = [](const DiscShot& shot, int x, int y) {
         return shot.pixels[static_cast<std::size_t>(y) * 200 + x];
     };
-    const Shot fresh = shoot(root);
+    const DiscShot fresh = shootDiscScene(root);
     EXPECT_TRUE(near(at(fresh, 60, 60), {1, 0.5f, 0, 1}, 4 / 255.f));
     EXPECT_TRUE(near(at(fresh, 60 + 8, 60), {1, 0.5f, 0, 1}, 4 / 255.f)) << "inside its 20 units";
     EXPECT_TRUE(near(at(fresh, 60 + 12, 60), kGrey, 0.01f)) << "outside them";
@@ -170,7 +170,7 @@ TEST(DiscRaster, AParticleLandsWhereItIsInItsFadingColourAndSize) {
 
     for (int i = 0; i < 30; ++i)
         emitter->update(1.f / 60);  // half its life: half as opaque, three quarters as wide
-    const Shot half = shoot(root);
+    const DiscShot half = shootDiscScene(root);
     const Color want{0.5f + kGrey.r * 0.5f, 0.25f + kGrey.g * 0.5f, kGrey.b * 0.5f, 1};
     EXPECT_TRUE(near(at(half, 60, 60), want, 6 / 255.f));
     EXPECT_TRUE(near(at(half, 60 + 6, 60), want, 6 / 255.f));
