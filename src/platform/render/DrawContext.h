@@ -27,6 +27,8 @@ public:
     virtual void drawArt(const std::string& key, const Quad& quad, Color tint) = 0;
     /// A filled triangle list (three points per triangle).
     virtual void fillTriangles(std::span<const Vec2> points, Color color) = 0;
+    /// A filled disc; here a twelve-sided polygon of triangles, which a renderer may copy instead.
+    virtual void fillDisc(Vec2 centre, float radius, Color color);
     /// A text anchored at the transform's origin as the style says.
     virtual void drawText(const std::string& text, const TextStyle& style, const Affine& transform,
                           Color tint) = 0;

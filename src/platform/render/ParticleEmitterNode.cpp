@@ -9,23 +9,6 @@
 #include "platform/render/SpriteNode.h"
 
 namespace hexpop {
-namespace {
-
-constexpr int kDiscSegments = 12;
-
-void fillDisc(DrawContext& context, const Affine& m, Vec2 centre, float radius, Color color) {
-    Vec2 tris[kDiscSegments * 3];
-    for (int i = 0; i < kDiscSegments; ++i) {
-        float a0 = i * 360.f / kDiscSegments * kDegToRad, a1 = (i + 1) * 360.f / kDiscSegments * kDegToRad;
-        tris[i * 3] = m.apply(centre);
-        tris[i * 3 + 1] = m.apply(centre + Vec2{std::cos(a0), std::sin(a0)} * radius);
-        tris[i * 3 + 2] = m.apply(centre + Vec2{std::cos(a1), std::sin(a1)} * radius);
-    }
-    context.fillTriangles(tris, color);
-}
-
-}  // namespace
-
 ParticleEmitterNode::ParticleEmitterNode(std::string name, ParticleSettings settings)
     : DrawableNode(std::move(name)), settings_(std::move(settings)), random_(id()) {}
 
@@ -127,6 +110,8 @@ void ParticleEmitterNode::update(float dt) {
 void ParticleEmitterNode::draw(DrawContext& context, const Affine& world, Color tint) const {
     const ParticleSettings& s = settings_;
     Affine space = s.worldSpace ? Affine{} : world;
+    const Vec2 scale = space.scale();
+    const float discScale = (scale.x + scale.y) * 0.5f;
     for (const Particle& p : particles_) {
         float t = std::clamp(p.lifeFraction(), 0.f, 1.f);
         Color c = lerp(s.startColor, s.endColor, t) * tint;
@@ -134,7 +119,7 @@ void ParticleEmitterNode::draw(DrawContext& context, const Affine& world, Color 
         float size = p.size * lerp(1.f, s.endSizeFactor, t);
         if (size <= 0) continue;
         if (s.artKey.empty()) {
-            fillDisc(context, space, p.position, size * 0.5f, c);
+            context.fillDisc(space.apply(p.position), size * 0.5f * discScale, c);
             continue;
         }
         Affine m = space * Affine::trs(p.position, p.rotation, {1, 1});

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/render/ArtCache.h"
+#include "platform/render/DiscCache.h"
 #include "platform/render/DrawTree.h"
 #include "platform/render/TextCache.h"
 
@@ -148,6 +149,24 @@ public:
         for (std::size_t i = 0; i < n; ++i)
             pool.push_back(vertex(points[i], c, {0, 0}));
         owner_.record(nullptr, first, n, false, false);
+    }
+
+    void fillDisc(Vec2 centre, float radius, Color color) override {
+        SDL_Color c = toSdl(color);
+        if (hidden_ || c.a == 0) return;
+        // Copied from a ready-coloured raster on whole pixels around its centre.
+        const int diameter = static_cast<int>(std::lround(2 * radius * camera_.pixelsPerUnit()));
+        if (diameter < 1) return;
+        SDL_Texture* t = owner_.discs_->texture(diameter, c.r, c.g, c.b, c.a, owner_.frame_);
+        if (!t) {
+            DrawContext::fillDisc(centre, radius, color);
+            return;
+        }
+        const Vec2 s = camera_.worldToScreen(centre);
+        const float side = static_cast<float>(diameter);
+        const float left = std::round(s.x - side * 0.5f), top = std::round(s.y - side * 0.5f);
+        const Vec2 rect[4] = {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}};
+        drawScreenQuad(t, rect, Color::white());
     }
 
     void drawText(const std::string& text, const TextStyle& style, const Affine& transform,
@@ -375,6 +394,7 @@ Renderer::Renderer(SDL_Renderer* sdl, std::uint32_t pixelFormat)
     : sdl_(sdl),
       art_(std::make_unique<ArtCache>(sdl, Resources::shared().root() / "art")),
       text_(std::make_unique<TextCache>(sdl)),
+      discs_(std::make_unique<DiscCache>(sdl)),
       frames_(std::make_unique<Frames>()),
       pixelFormat_(pixelFormat) {
     SDL_RendererInfo info{};
@@ -412,6 +432,9 @@ const std::filesystem::path& Renderer::artFolder() const {
 }
 std::size_t Renderer::cachedArtCount() const {
     return art_->rasterCount();
+}
+std::size_t Renderer::cachedDiscCount() const {
+    return discs_->rasterCount();
 }
 std::size_t Renderer::cachedTextCount() const {
     return text_->imageCount();
@@ -512,6 +535,7 @@ void Renderer::endFrame() {
     if (frame_ > kCacheFrames && frame_ % kEvictionFrames == 0) {
         art_->evictOlderThan(frame_ - kCacheFrames);
         text_->evictOlderThan(frame_ - kCacheFrames);
+        discs_->evictOlderThan(frame_ - kCacheFrames);
     }
 }
 

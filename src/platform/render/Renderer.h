@@ -27,6 +27,7 @@ struct SDL_Texture;
 namespace hexpop {
 
 class ArtCache;
+class DiscCache;
 class TextCache;
 
 class Renderer {
@@ -66,6 +67,7 @@ public:
     /// How many of the last frame's draws came from the static layer's picture.
     std::size_t layeredDrawCount() const { return layered_; }
     std::size_t cachedTextCount() const;
+    std::size_t cachedDiscCount() const;
 
 private:
     class Context;
@@ -84,6 +86,7 @@ private:
     SDL_Renderer* sdl_;
     std::unique_ptr<ArtCache> art_;
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<DiscCache> discs_;
     bool artFolderSet_ = false;
     int outputWidth_ = 0, outputHeight_ = 0;
     std::uint64_t frame_ = 0;
