@@ -154,7 +154,12 @@ public:
     void fillDisc(Vec2 centre, float radius, Color color) override {
         SDL_Color c = toSdl(color);
         if (hidden_ || c.a == 0) return;
-        // Copied from a ready-coloured raster on whole pixels around its centre.
+        // The software renderer copies a ready-coloured raster, on whole pixels around the centre,
+        // faster than it fills triangles; a graphics card fills them for nothing.
+        if (!owner_.keepsPixels_) {
+            DrawContext::fillDisc(centre, radius, color);
+            return;
+        }
         const int diameter = static_cast<int>(std::lround(2 * radius * camera_.pixelsPerUnit()));
         if (diameter < 1) return;
         SDL_Texture* t = owner_.discs_->texture(diameter, c.r, c.g, c.b, c.a, owner_.frame_);
