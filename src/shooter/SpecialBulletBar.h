@@ -1,6 +1,6 @@
 #pragma once
-// The bottom bar of bullet slots. It is never shown in this layout, but the full power bar draws its
-// offer from the kinds of its first four slots.
+// The bottom bar of bullet slots. The game never shows it, but the full power bar draws its offer
+// from the kinds in its first four slots.
 #include <array>
 #include <string>
 #include <vector>

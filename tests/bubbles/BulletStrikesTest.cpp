@@ -40,7 +40,7 @@ CellSet Within(int row, int column, int range, int last) {
     return cells;
 }
 
-class SpecialBulletsTest : public BubbleSceneFixture {
+class BulletStrikesTest : public BubbleSceneFixture {
 protected:
     /// A bullet fired from below the board, straight up by default, at the cannon's speed.
     BaseBubble* FireBullet(BubbleType type, Vec3 at, float direction = 90) {
@@ -75,7 +75,7 @@ struct BlastCase {
     int range;
 };
 
-class BlastTest : public SpecialBulletsTest, public ::testing::WithParamInterface<BlastCase> {};
+class BlastTest : public BulletStrikesTest, public ::testing::WithParamInterface<BlastCase> {};
 
 INSTANTIATE_TEST_SUITE_P(BombAndDynamite, BlastTest,
                          ::testing::Values(BlastCase{BubbleType::Bomb, 5, 1},
@@ -93,7 +93,7 @@ TEST_P(BlastTest, TheHitBubbleAndEverythingWithinTheRangeBursts) {
     EXPECT_GT(game().Score, score);  // they burst, so they scored
 }
 
-TEST_F(SpecialBulletsTest, TheHammerStrikesAfterItsSwingAndKnocksTheBubblesLoose) {
+TEST_F(BulletStrikesTest, TheHammerStrikesAfterItsSwingAndKnocksTheBubblesLoose) {
     Play(Block(4));
     BaseBubble* hammer = FireBullet(BubbleType::Hammer, CellWorld(8, 5));
     ASSERT_TRUE(engine.runUntil([&] { return !hammer->IsMoving; }, 2.0));
@@ -113,7 +113,7 @@ struct SpinnerCase {
     CellSet holes;
 };
 
-class SpinnerTest : public SpecialBulletsTest, public ::testing::WithParamInterface<SpinnerCase> {};
+class SpinnerTest : public BulletStrikesTest, public ::testing::WithParamInterface<SpinnerCase> {};
 
 INSTANTIATE_TEST_SUITE_P(ThroughGapsAndPastTheTop, SpinnerTest,
                          ::testing::Values(SpinnerCase{4, {{2, 5}}}, SpinnerCase{2, {}}));
@@ -141,7 +141,7 @@ TEST_P(SpinnerTest, TheSpinnerCutsTheHitBubbleAndClimbsFourCells) {
     EXPECT_EQ(Empty(c.lastRow), expected);
 }
 
-TEST_F(SpecialBulletsTest, TheLightningBulletClearsTheHitRow) {
+TEST_F(BulletStrikesTest, TheLightningBulletClearsTheHitRow) {
     Play(Block(4));
     FireUpAndSettle(BubbleType::LightBullet, 5);
     CellSet row4;
@@ -150,14 +150,14 @@ TEST_F(SpecialBulletsTest, TheLightningBulletClearsTheHitRow) {
     EXPECT_EQ(Empty(4), row4);
 }
 
-TEST_F(SpecialBulletsTest, TheLightningBulletClearsTheTopRowFromTheCeiling) {
+TEST_F(BulletStrikesTest, TheLightningBulletClearsTheTopRowFromTheCeiling) {
     Play({{0, 0}, {0, 1}, {0, 2, BubbleType::Color, BubbleColor::Blue}, {1, 0}});
     BaseBubble* bullet = FireUpAndSettle(BubbleType::LightBullet, 9);
     EXPECT_TRUE(bullet->isKilled);
     EXPECT_TRUE(board->bubblesList.empty());  // the row went, and what hung from it fell
 }
 
-TEST_F(SpecialBulletsTest, TheRainbowBurstsTwoSeparateGroupsItJoinsIntoThree) {
+TEST_F(BulletStrikesTest, TheRainbowBurstsTwoSeparateGroupsItJoinsIntoThree) {
     std::vector<LevelTile> tiles = Block(3);
     tiles.push_back({4, 4, BubbleType::Color, BubbleColor::Red});
     tiles.push_back({4, 6, BubbleType::Color, BubbleColor::Red});
@@ -170,7 +170,7 @@ TEST_F(SpecialBulletsTest, TheRainbowBurstsTwoSeparateGroupsItJoinsIntoThree) {
     EXPECT_EQ(At(4, 5), nullptr);
 }
 
-TEST_F(SpecialBulletsTest, ARainbowWithoutAGroupToJoinGoesAlone) {
+TEST_F(BulletStrikesTest, ARainbowWithoutAGroupToJoinGoesAlone) {
     Play(Block(3));
     BaseBubble* rainbow = FireUpAndSettle(BubbleType::Rainbow, 5);
     EXPECT_TRUE(rainbow->isKilled);
@@ -184,7 +184,7 @@ struct ChainCase {
     CellSet mustGo;
 };
 
-class ChainTest : public SpecialBulletsTest, public ::testing::WithParamInterface<ChainCase> {};
+class ChainTest : public BulletStrikesTest, public ::testing::WithParamInterface<ChainCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     IntoPowerBubbles, ChainTest,
@@ -206,7 +206,7 @@ TEST_P(ChainTest, TheBulletSetsOffAPowerBubbleInItsPattern) {
     EXPECT_EQ(board->_counter, 0);
 }
 
-class ThroughTheCannonTest : public SpecialBulletsTest, public ::testing::WithParamInterface<BubbleType> {
+class ThroughTheCannonTest : public BulletStrikesTest, public ::testing::WithParamInterface<BubbleType> {
 protected:
     bool Armed() const { return cannon->canShoot && !cannon->isSwitching && cannon->isPrepareBallDone; }
 };
