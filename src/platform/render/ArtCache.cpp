@@ -96,7 +96,11 @@ bool ArtCache::wished(Art& art, const Turn& turn, std::uint64_t frame) {
 SDL_Texture* ArtCache::exactTexture(const std::string& key, int width, int height, std::uint64_t frame) {
     Art& a = art(key);
     if (SDL_Texture* t = find(a, width, height, frame)) return t;
-    if (!a.source || !wished(a, Turn{width, height, {}, width, height}, frame)) return nullptr;
+    if (!a.source) return nullptr;
+    // A picture's first raster costs the same at any size; made exact, a picture that stands still
+    // shows its final pixels from its first frame instead of changing them 8 frames later.
+    const bool first = a.rasters.empty() && a.turned.empty();
+    if (!first && !wished(a, Turn{width, height, {}, width, height}, frame)) return nullptr;
     return rasterize(key, a, width, height, frame);
 }
 

@@ -40,8 +40,9 @@ public:
 
     /// The art `key` rasterized at (about) that size, or null when the file is missing or unreadable.
     SDL_Texture* texture(const std::string& key, float pixelWidth, float pixelHeight, std::uint64_t frame);
-    /// The art `key` rasterized at exactly `width` × `height` pixels once that size has been asked
-    /// for in kFramesBeforeExact frames; null until then (and when the art cannot be drawn).
+    /// The art `key` rasterized at exactly `width` × `height` pixels: at once for a picture not yet
+    /// rasterized at any size, else once that size has been asked for in kFramesBeforeExact frames;
+    /// null until then (and when the art cannot be drawn).
     SDL_Texture* exactTexture(const std::string& key, int width, int height, std::uint64_t frame);
     /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a
     /// raster of `width` × `height`, once that same drawing has been asked for in kFramesBeforeExact

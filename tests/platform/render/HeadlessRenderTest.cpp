@@ -219,11 +219,12 @@ TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
         EXPECT_GT(target.pixel(250, 190).r, 0.95f) << "the turned square's middle, " << when;
     };
     target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-    EXPECT_EQ(target.renderer().cachedArtCount(), 1u) << "both share the rounded-up raster at first";
+    EXPECT_EQ(target.renderer().cachedArtCount(), 1u)
+        << "the upright one is rasterized at its exact size at once";
     drawn("at first");
     for (int i = 1; i < ArtCache::kFramesBeforeExact; ++i)
         target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
-    EXPECT_EQ(target.renderer().cachedArtCount(), 3u) << "an exact raster and a turned one more";
+    EXPECT_EQ(target.renderer().cachedArtCount(), 2u) << "the turned one gets a raster of its own";
     drawn("from its own raster");
 
     // 130 to 159 px wide, 1.25 px more every frame: the rounded-up sizes 136, 144, 152 and 160 only.
@@ -231,7 +232,7 @@ TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
         square->setSize({260.f + 2.5f * static_cast<float>(i), 60});
         target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
     }
-    EXPECT_EQ(target.renderer().cachedArtCount(), 7u) << "a few rounded-up rasters, not one a frame";
+    EXPECT_EQ(target.renderer().cachedArtCount(), 6u) << "a few rounded-up rasters, not one a frame";
 }
 
 TEST_F(HeadlessRender, AScrollViewShowsItsContentOnlyInsideItself) {
