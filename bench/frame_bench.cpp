@@ -1,7 +1,8 @@
 // One frame of level 20 standing idle with the player's HUD, as the window runs it: the simulation
 // step, the walk of the node tree that records the draws (into a context that keeps nothing, so the
 // renderer's own work is left out), and the whole frame drawn by the software renderer at the
-// window's usual 450 x 800.
+// window's usual 450 x 800. And frames of the same level while the bot plays it: pops, falls, score
+// texts and particles, drawn the same way.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,9 +36,9 @@ public:
     long draws = 0;
 };
 
-/// Level 20 after its opening scroll, nobody playing.
+/// Level 20 after its opening scroll, nobody playing (or `bot`).
 struct IdleLevel {
-    IdleLevel() {
+    explicit IdleLevel(const char* bot = "") {
         hexpop::log::setMinimumLevel(hexpop::log::Level::Error);
         std::string error;
         app = AppContext::create({}, AudioMode::Silent, false, error);
@@ -47,7 +48,7 @@ struct IdleLevel {
         }
         HeadlessGameOptions options;
         options.level = 20;
-        options.bot = "";
+        options.bot = bot;
         options.playerHud = true;
         game = std::make_unique<HeadlessGame>(*app, options);
         if (!game->start(error)) {
@@ -97,5 +98,45 @@ void BM_IdleFrameDrawnBySoftware(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleFrameDrawnBySoftware)->Unit(benchmark::kMicrosecond);
+
+/// Level 20 played by the bot for two seconds, each frame drawn, so that its pictures are rasterized.
+struct PlayedLevel {
+    PlayedLevel() : level("greedy"), target(450, 800) {
+        if (ready())
+            for (int i = 0; i < 120; ++i)
+                frame();
+    }
+    bool ready() const { return level.scene() && target.ok(); }
+    void frame() {
+        level.app->engine().stepFrame();
+        hexpop::app::drawSceneViews(target.renderer(), *level.scene(), target.width(), target.height());
+    }
+    IdleLevel level;
+    hexpop::HeadlessRenderer target;
+};
+
+// Apart, so that an instruction count (valgrind --tool=callgrind --toggle-collect='*playFrames*') can
+// leave the start of the game out.
+[[gnu::noinline]] void playFrames(PlayedLevel& played, int frames) {
+    for (int i = 0; i < frames; ++i)
+        played.frame();
+}
+
+// The same six seconds of play every time: a new game for each run.
+void BM_PlayedFrameDrawnBySoftware(benchmark::State& state) {
+    constexpr int kFrames = 360;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto played = std::make_unique<PlayedLevel>();
+        if (!played->ready()) return state.SkipWithError("level 20 did not start");
+        state.ResumeTiming();
+        playFrames(*played, kFrames);
+        state.PauseTiming();
+        played.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kFrames);
+}
+BENCHMARK(BM_PlayedFrameDrawnBySoftware)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/render/StretchedSvg.h"
 
 namespace hexpop {
 
@@ -105,7 +106,8 @@ SDL_Texture* ArtCache::exactTexture(const std::string& key, int width, int heigh
 }
 
 SDL_Texture* ArtCache::turnedTexture(const std::string& key, int sourceWidth, int sourceHeight,
-                                     const Corners& corners, int width, int height, std::uint64_t frame) {
+                                     const Corners& corners, int width, int height, std::uint64_t frame,
+                                     bool atOnce) {
     Art& a = art(key);
     const Turn turn{sourceWidth, sourceHeight, corners, width, height};
     for (TurnedRaster& r : a.turned)
@@ -113,11 +115,14 @@ SDL_Texture* ArtCache::turnedTexture(const std::string& key, int sourceWidth, in
             r.lastUsed = frame;
             return r.texture;
         }
-    if (!a.source || !wished(a, turn, frame)) return nullptr;
+    if (!a.source || (!atOnce && !wished(a, turn, frame))) return nullptr;
     const PremultipliedImage* upright = uprightPixels(key, a, sourceWidth, sourceHeight, frame);
     if (!upright) return nullptr;
-    SDL_Texture* texture = toTexture(key, a, turnedRaster(*upright, corners, width, height));
-    if (texture) a.turned.push_back({turn, texture, frame});
+    SDL_Surface* turned = turnedRaster(*upright, corners, width, height);
+    if (!turned) return nullptr;
+    ArgbImage pixels = atOnce ? argbPixels(*turned) : ArgbImage{};
+    SDL_Texture* texture = toTexture(key, a, turned);
+    if (texture) a.turned.push_back({turn, texture, frame, std::move(pixels)});
     return texture;
 }
 
@@ -125,9 +130,18 @@ SDL_Texture* ArtCache::turnedOnce(const std::string& key, int sourceWidth, int s
                                   const Corners& corners, int width, int height, int alpha,
                                   std::uint64_t frame) {
     Art& a = art(key);
-    const PremultipliedImage* upright = uprightPixels(key, a, sourceWidth, sourceHeight, frame);
-    if (!upright) return nullptr;
-    SDL_Surface* turned = turnedRaster(*upright, corners, width, height, alpha);
+    const Turn turn{sourceWidth, sourceHeight, corners, width, height};
+    SDL_Surface* turned = nullptr;
+    for (TurnedRaster& r : a.turned)
+        if (r.turn == turn && !r.pixels.empty()) {
+            r.lastUsed = frame;
+            turned = fadedSurface(r.pixels, alpha);
+        }
+    if (!turned) {
+        const PremultipliedImage* upright = uprightPixels(key, a, sourceWidth, sourceHeight, frame);
+        if (!upright) return nullptr;
+        turned = turnedRaster(*upright, corners, width, height, alpha);
+    }
     if (!turned) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, turned);
     SDL_FreeSurface(turned);
@@ -153,7 +167,8 @@ const PremultipliedImage* ArtCache::uprightPixels(const std::string& key, Art& a
 
 SDL_Surface* ArtCache::surface(const std::string& key, Art& art, int width, int height) {
     if (!art.source) return nullptr;
-    const std::string& bytes = *art.source;
+    const std::optional<std::string> stretched = stretchedSvg(*art.source, width, height);
+    const std::string& bytes = stretched ? *stretched : *art.source;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/ArgbImage.h"
 #include "platform/render/TurnedRaster.h"
 
 struct SDL_Renderer;
@@ -46,12 +47,14 @@ public:
     SDL_Texture* exactTexture(const std::string& key, int width, int height, std::uint64_t frame);
     /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a
     /// raster of `width` × `height`, once that same drawing has been asked for in kFramesBeforeExact
-    /// frames; null until then (and when the art cannot be drawn).
+    /// frames (`atOnce`: the first time); null until then (and when the art cannot be drawn).
     SDL_Texture* turnedTexture(const std::string& key, int sourceWidth, int sourceHeight,
-                               const Corners& corners, int width, int height, std::uint64_t frame);
+                               const Corners& corners, int width, int height, std::uint64_t frame,
+                               bool atOnce = false);
     /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a new
     /// texture of `width` × `height` with its alpha scaled by `alpha`, for this frame alone: the caller
-    /// destroys it. The upright pixels are kept for the next frame's turn. Null when the art cannot be
+    /// destroys it. It is copied from a raster turnedTexture made at once for the same drawing, else
+    /// turned, and the upright pixels are kept for the next frame's turn. Null when the art cannot be
     /// drawn.
     SDL_Texture* turnedOnce(const std::string& key, int sourceWidth, int sourceHeight, const Corners& corners,
                             int width, int height, int alpha, std::uint64_t frame);
@@ -78,6 +81,7 @@ private:
         Turn turn;
         SDL_Texture* texture;
         std::uint64_t lastUsed;
+        ArgbImage pixels;  ///< kept for a raster made at once, to fade it cheaply
     };
     /// A raster asked for in `frames` frames, the last of them `last`; upright ones have no corners.
     struct Wish {

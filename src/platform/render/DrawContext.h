@@ -25,6 +25,13 @@ public:
     virtual ~DrawContext() = default;
     /// The art file `key` (assets/art/key.svg), rasterized for the quad's size on screen, tinted.
     virtual void drawArt(const std::string& key, const Quad& quad, Color tint) = 0;
+    /// The art `key` as drawArt draws it, for a picture that looks the same turned by `periodDegrees`
+    /// (a glow of twelve rays: 30). A renderer may draw it turned by less, to the nearest of a few
+    /// turns within one period, so a picture that keeps turning comes back to the same drawings.
+    virtual void drawSymmetricArt(const std::string& key, const Quad& quad, Color tint, float periodDegrees) {
+        (void)periodDegrees;
+        drawArt(key, quad, tint);
+    }
     /// A filled triangle list (three points per triangle).
     virtual void fillTriangles(std::span<const Vec2> points, Color color) = 0;
     /// A filled disc; here a twelve-sided polygon of triangles, which a renderer may copy instead.

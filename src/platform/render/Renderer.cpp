@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 
 #include "platform/Log.h"
@@ -26,6 +27,11 @@ constexpr std::uint64_t kEvictionFrames = 30;
 // A turned picture larger than this (in pixels) is drawn turned every frame: it is seldom steady, and
 // turning it into a raster of its own would cost a noticeable part of a frame.
 constexpr int kMaxTurnedPixels = 128 * 128;
+// A symmetric picture that keeps turning gets a raster for each of its few turns up to this size.
+constexpr int kMaxSymmetricPixels = 256 * 256;
+// Its turns are this far apart at its rim (in pixels), and there are at most this many in a period.
+constexpr float kSymmetricRimStep = 0.5f;
+constexpr int kMaxSymmetricTurns = 256;
 // Below this, a picture that keeps turning is cheaper to draw turned than to turn into a texture.
 constexpr int kMinTurnedOncePixels = 32 * 32;
 
@@ -110,6 +116,38 @@ public:
     }
 
     void drawArt(const std::string& key, const Quad& quad, Color tint) override {
+        drawArt(key, quad, tint, false);
+    }
+
+    void drawSymmetricArt(const std::string& key, const Quad& quad, Color tint,
+                          float periodDegrees) override {
+        const Vec2 across = quad.corners[1] - quad.corners[0], down = quad.corners[3] - quad.corners[0];
+        const float w = across.length(), h = down.length();
+        // Only a picture turned as it is, neither mirrored nor sheared, keeps its looks turned by less.
+        const bool turnedOnly = w > 0 && h > 0 && across.x * down.y - across.y * down.x < 0 &&
+                                std::abs(across.x * down.x + across.y * down.y) < 1e-3f * w * h;
+        if (hidden_ || periodDegrees <= 0 || !turnedOnly) {
+            drawArt(key, quad, tint, false);
+            return;
+        }
+        // The nearest of the period's turns, so few that each is worth a raster made at once, and so
+        // many that the rim moves by at most half a pixel from one to the next.
+        const float period = periodDegrees * std::numbers::pi_v<float> / 180;
+        const float rim = 0.5f * std::hypot(w, h) * camera_.pixelsPerUnit();
+        const int turns =
+            std::clamp(static_cast<int>(std::ceil(period * rim / kSymmetricRimStep)), 1, kMaxSymmetricTurns);
+        const float angle = std::atan2(across.y, across.x);
+        const float within = angle - period * std::floor(angle / period);
+        const int step = static_cast<int>(std::lround(within / period * static_cast<float>(turns))) % turns;
+        const float turn = period * static_cast<float>(step) / static_cast<float>(turns);
+        const Vec2 centre = (quad.corners[0] + quad.corners[2]) * 0.5f;
+        const Vec2 half{std::cos(turn) * w * 0.5f, std::sin(turn) * w * 0.5f};
+        const Vec2 up{-std::sin(turn) * h * 0.5f, std::cos(turn) * h * 0.5f};
+        const Quad turned{{centre - half + up, centre + half + up, centre + half - up, centre - half - up}};
+        drawArt(key, turned, tint, true);
+    }
+
+    void drawArt(const std::string& key, const Quad& quad, Color tint, bool symmetric) {
         if (hidden_) return;
         float ppu = camera_.pixelsPerUnit();
         float w = Vec2::distance(quad.corners[0], quad.corners[1]) * ppu;
@@ -127,7 +165,7 @@ public:
         const int pw = std::max(1, static_cast<int>(std::lround(w)));
         const int ph = std::max(1, static_cast<int>(std::lround(h)));
         if (!upright(s)) {
-            if (drawTurned(key, s, pw, ph, tint)) return;
+            if (drawTurned(key, s, pw, ph, tint, symmetric)) return;
         } else if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
             const float left = std::round((s[0].x + s[1].x - static_cast<float>(pw)) * 0.5f);
             const float top = std::round((s[0].y + s[3].y - static_cast<float>(ph)) * 0.5f);
@@ -216,12 +254,11 @@ public:
     }
 
 private:
-    /// Draws an opaque, upright text from images of exactly its size in its own colours, copied on
-    /// whole pixels; false while it has none yet (or fades, or is turned or stretched).
+    /// Draws an upright text from an image of exactly its size in its own colours, copied on whole
+    /// pixels (a fading one from a faded copy of it); false while it has none yet (or is turned or
+    /// stretched).
     bool drawPainted(const std::string& text, const TextStyle& style, const Affine& transform, Color tint,
                      float emPixels) {
-        const SDL_Color fill = toSdl(tint);
-        if (fill.a < 255) return false;
         const Vec2 origin = camera_.worldToScreen(transform.apply({0, 0}));
         const Vec2 across = camera_.worldToScreen(transform.apply({1, 0})) - origin;
         const Vec2 down = camera_.worldToScreen(transform.apply({0, -1})) - origin;
@@ -241,8 +278,11 @@ private:
             return static_cast<std::uint32_t>(s.r) << 24 | static_cast<std::uint32_t>(s.g) << 16 |
                    static_cast<std::uint32_t>(s.b) << 8 | s.a;
         };
-        TextColors colors{rgba(tint), outlinePx > 0 ? rgba(style.outlineColor) : 0,
-                          style.shadowOffset != Vec2{} ? rgba(style.shadowColor) : 0};
+        const bool shadow = style.shadowOffset != Vec2{};
+        TextColors colors{rgba(tint.withAlpha(1)), outlinePx > 0 ? rgba(style.outlineColor) : 0,
+                          shadow ? rgba(style.shadowColor) : 0,
+                          shadow ? static_cast<int>(std::lround(style.shadowOffset.x * across.x)) : 0,
+                          shadow ? static_cast<int>(std::lround(-style.shadowOffset.y * down.y)) : 0};
         const TextImage* image = owner_.text_->painted(text, style.bold, eighths, outlinePx, style.horizontal,
                                                        wrapPx, colors, owner_.frame_);
         if (!image) return false;
@@ -253,22 +293,32 @@ private:
         const float top = style.vertical == VerticalAlign::Top      ? 0
                           : style.vertical == VerticalAlign::Bottom ? h
                                                                     : h * 0.5f;
-        const Color plain = Color::white();
-        auto copy = [&](SDL_Texture* texture, Vec2 offset, int grow) {
-            if (!texture) return;
-            const Vec2 at = camera_.worldToScreen(transform.apply({left + offset.x, top + offset.y}));
-            const float x = std::round(at.x) - static_cast<float>(grow),
-                        y = std::round(at.y) - static_cast<float>(grow);
-            int tw = 0, th = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-            const float r = x + static_cast<float>(tw), b = y + static_cast<float>(th);
-            const Vec2 rect[4] = {{x, y}, {r, y}, {r, b}, {x, b}};
-            drawScreenQuad(texture, rect, plain);
-        };
-        copy(image->shadowOutline, style.shadowOffset, outlinePx);
-        copy(image->shadowFill, style.shadowOffset, 0);
-        copy(image->outline, {}, outlinePx);
-        copy(image->fill, {}, 0);
+        const Vec2 at = camera_.worldToScreen(transform.apply({left, top}));
+        const float x = std::round(at.x) - static_cast<float>(image->left),
+                    y = std::round(at.y) - static_cast<float>(image->top);
+        const float r = x + static_cast<float>(image->pixels.width),
+                    b = y + static_cast<float>(image->pixels.height);
+        const Vec2 rect[4] = {{x, y}, {r, y}, {r, b}, {x, b}};
+        const SDL_Color c = toSdl(tint);
+        if (c.a == 0) return true;
+        if (c.a == 255 || !owner_.keepsPixels_) {
+            drawScreenQuad(image->fill, rect, Color::white().withAlpha(tint.a));
+            return true;
+        }
+        // The software renderer fades a copy slowly: a faded text is copied from a faded copy.
+        SDL_Surface* faded = fadedSurface(image->pixels, c.a);
+        SDL_Texture* once = faded ? SDL_CreateTextureFromSurface(owner_.sdl_, faded) : nullptr;
+        if (faded) SDL_FreeSurface(faded);
+        if (!once) {
+            drawScreenQuad(image->fill, rect, Color::white().withAlpha(tint.a));
+            return true;
+        }
+        SDL_SetTextureBlendMode(once, SDL_BLENDMODE_BLEND);
+        owner_.frames_->once.push_back(once);
+        Hasher content;
+        content.add(std::bit_cast<std::uintptr_t>(image->fill));
+        content.add(c.a);
+        drawScreenQuad(once, rect, Color::white(), content.h);
         return true;
     }
 
@@ -280,7 +330,7 @@ private:
     /// Draws a turned or mirrored picture from a raster of its own; false while it has none yet (or
     /// is too large to keep one).
     bool drawTurned(const std::string& key, const Vec2 (&exact)[4], int sourceWidth, int sourceHeight,
-                    Color tint) {
+                    Color tint, bool symmetric) {
         // Moved onto a quarter pixel, a picture gliding along (the guide line's dots) comes back to
         // the same few placements, each of which is then worth a raster.
         const Vec2 snap{std::round(exact[0].x * 4) / 4 - exact[0].x,
@@ -298,7 +348,9 @@ private:
         const float left = std::floor(x0), top = std::floor(y0);
         const int width = static_cast<int>(std::ceil(x1) - left),
                   height = static_cast<int>(std::ceil(y1) - top);
-        if (width <= 0 || height <= 0 || width * height > kMaxTurnedPixels) return false;
+        if (width <= 0 || height <= 0 ||
+            width * height > (symmetric ? kMaxSymmetricPixels : kMaxTurnedPixels))
+            return false;
         // On a 1/64 pixel grid, the same turn of pictures at different places compares equal
         // despite rounding in their transforms.
         Corners corners;
@@ -308,17 +360,21 @@ private:
         }
         const float right = left + static_cast<float>(width), bottom = top + static_cast<float>(height);
         const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        if (SDL_Texture* t = owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width,
-                                                        height, owner_.frame_)) {
+        const SDL_Color c = toSdl(tint);
+        if (c.a == 0) return true;
+        // The software renderer fades a copy slowly: a symmetric picture that fades is copied from
+        // its raster with the alpha scaled, into a texture of this frame alone.
+        SDL_Texture* t = owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width, height,
+                                                    owner_.frame_, symmetric);
+        const bool fadedCopy = t && symmetric && owner_.keepsPixels_ && c.a < 255;
+        if (t && !fadedCopy) {
             drawScreenQuad(t, rect, tint);
             return true;
         }
         // A larger picture that keeps turning is turned here every frame, its fading alpha with it:
         // that costs less than the software renderer's textured triangles (a graphics card turns it
         // for nothing).
-        if (!owner_.keepsPixels_ || width * height < kMinTurnedOncePixels) return false;
-        SDL_Color c = toSdl(tint);
-        if (c.a == 0) return true;
+        if (!owner_.keepsPixels_ || (!fadedCopy && width * height < kMinTurnedOncePixels)) return false;
         SDL_Texture* once = owner_.art_->turnedOnce(key, sourceWidth, sourceHeight, corners, width, height,
                                                     c.a, owner_.frame_);
         if (!once) return false;

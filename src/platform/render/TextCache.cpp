@@ -111,15 +111,16 @@ std::string TextCache::wrapped(TTF_Font* font, const std::string& text, int wrap
     return out;
 }
 
-TextImage TextCache::render(const std::string& original, bool bold, int eighths, int outlinePixels,
-                            HorizontalAlign align, int wrapPixels, const TextColors& colors) {
-    TextImage image;
+bool TextCache::layers(const std::string& original, bool bold, int eighths, int outlinePixels,
+                       HorizontalAlign align, int wrapPixels, const TextColors& colors,
+                       std::array<SDL_Surface*, 4>& out) {
+    out.fill(nullptr);
     const std::string& file = fileFor(original, bold, eighths);
     TTF_Font* fill = font(file, eighths, 0);
     if (!fill) {
         if (!warned_) log::error("no font for text: install fonts-quicksand or fonts-dejavu-core");
         warned_ = true;
-        return image;
+        return false;
     }
     // The fill's widths decide the breaks, so the outline follows the same lines.
     const std::string text = wrapped(fill, original, wrapPixels);
@@ -133,16 +134,48 @@ TextImage TextCache::render(const std::string& original, bool bold, int eighths,
     auto set = [&](TTF_Font* f, std::uint32_t rgba) {
         const SDL_Color c{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
                           static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba)};
-        return toTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, 0));
+        return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, 0);
     };
-    image.fill = set(fill, colors.fill);
-    if (!image.fill) return image;
-    SDL_QueryTexture(image.fill, nullptr, nullptr, &image.width, &image.height);
-    if (outline && (colors.outline & 0xff) != 0) image.outline = set(outline, colors.outline);
+    out[0] = set(fill, colors.fill);
+    if (!out[0]) return true;
+    if (outline && (colors.outline & 0xff) != 0) out[1] = set(outline, colors.outline);
     if ((colors.shadow & 0xff) != 0) {
-        image.shadowFill = set(fill, colors.shadow);
-        if (outline) image.shadowOutline = set(outline, colors.shadow);
+        out[2] = set(fill, colors.shadow);
+        if (outline) out[3] = set(outline, colors.shadow);
     }
+    return true;
+}
+
+TextImage TextCache::render(const std::string& text, bool bold, int eighths, int outlinePixels,
+                            HorizontalAlign align, int wrapPixels) {
+    TextImage image;
+    std::array<SDL_Surface*, 4> surfaces{};
+    const TextColors white{0xffffffff, 0xffffffff, 0};
+    if (!layers(text, bold, eighths, outlinePixels, align, wrapPixels, white, surfaces)) return image;
+    image.fill = toTexture(renderer_, surfaces[0]);
+    image.outline = image.fill ? toTexture(renderer_, surfaces[1]) : nullptr;
+    if (!image.fill && surfaces[1]) SDL_FreeSurface(surfaces[1]);
+    if (image.fill) SDL_QueryTexture(image.fill, nullptr, nullptr, &image.width, &image.height);
+    return image;
+}
+
+TextImage TextCache::paint(const std::string& text, bool bold, int eighths, int outlinePixels,
+                           HorizontalAlign align, int wrapPixels, const TextColors& colors) {
+    TextImage image;
+    std::array<SDL_Surface*, 4> surfaces{};
+    if (!layers(text, bold, eighths, outlinePixels, align, wrapPixels, colors, surfaces)) return image;
+    if (surfaces[0]) {
+        image.width = surfaces[0]->w;
+        image.height = surfaces[0]->h;
+        // Painted one over another: the shadow's outline and fill, the outline, the fill.
+        const int o = outlinePixels, sx = colors.shadowX, sy = colors.shadowY;
+        const ImageLayer order[] = {
+            {surfaces[3], sx - o, sy - o}, {surfaces[2], sx, sy}, {surfaces[1], -o, -o}, {surfaces[0], 0, 0}};
+        image.pixels = composeLayers(order, image.left, image.top);
+        image.fill = toTexture(renderer_, fadedSurface(image.pixels, 255));
+    }
+    for (SDL_Surface* s : surfaces)
+        if (s) SDL_FreeSurface(s);
     return image;
 }
 
@@ -154,8 +187,7 @@ const TextImage* TextCache::get(const std::string& original, bool bold, int pixe
         it->second.lastUsed = frame;
         return &it->second.image;
     }
-    const TextColors white{0xffffffff, 0xffffffff, 0};
-    TextImage image = render(original, bold, pixelSize * 8, outlinePixels, align, wrapPixels, white);
+    TextImage image = render(original, bold, pixelSize * 8, outlinePixels, align, wrapPixels);
     if (!image.fill) return nullptr;
     return &images_.emplace(id, Entry{image, frame}).first->second.image;
 }
@@ -176,7 +208,7 @@ const TextImage* TextCache::painted(const std::string& original, bool bold, int 
     }
     if (wish.frames < kFramesBeforeExact) return nullptr;
     wishes_.erase(id);
-    TextImage image = render(original, bold, eighths, outlinePixels, align, wrapPixels, colors);
+    TextImage image = paint(original, bold, eighths, outlinePixels, align, wrapPixels, colors);
     if (!image.fill) return nullptr;
     return &painted_.emplace(std::move(id), Entry{image, frame}).first->second.image;
 }
@@ -202,8 +234,7 @@ void TextCache::measure(const std::string& original, bool bold, int pixelSize, i
 void TextCache::evictOlderThan(std::uint64_t oldestFrameKept) {
     auto stale = [&](auto& entry) {
         if (entry.second.lastUsed >= oldestFrameKept) return false;
-        for (SDL_Texture* t : {entry.second.image.fill, entry.second.image.outline,
-                               entry.second.image.shadowFill, entry.second.image.shadowOutline})
+        for (SDL_Texture* t : {entry.second.image.fill, entry.second.image.outline})
             if (t) SDL_DestroyTexture(t);
         return true;
     };

@@ -4,30 +4,38 @@
 // drawn the same way again and again gets images of exactly its size in its own colours, which the
 // software renderer copies as they are (tinting a copy costs it about four plain ones). Quicksand is
 // the game's face; a string with a glyph Quicksand lacks is set in DejaVu Sans.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
 
+#include "platform/render/ArgbImage.h"
 #include "platform/render/TextStyle.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace hexpop {
 
+/// A string's images. White ones, to tint: the fill, and an outline larger by the outline on each
+/// side. A painted one: the shadow, the outline and the fill put together in their colours in `fill`,
+/// the fill's own top-left at (`left`, `top`) in it, and its pixels kept to give faded copies.
 struct TextImage {
     SDL_Texture* fill = nullptr;
-    SDL_Texture* outline = nullptr;        ///< null without an outline; larger by the outline on each side
-    SDL_Texture* shadowFill = nullptr;     ///< painted images with a shadow only
-    SDL_Texture* shadowOutline = nullptr;  ///< painted images with a shadow and an outline only
-    int width = 0, height = 0;             ///< of the fill, in pixels
+    SDL_Texture* outline = nullptr;  ///< white images with an outline only
+    int width = 0, height = 0;       ///< of the string's own fill, in pixels
+    int left = 0, top = 0;
+    ArgbImage pixels;
 };
 
-/// The colours a painted string is drawn in, as 0xRRGGBBAA; an alpha of 0 draws no outline or shadow.
+/// The colours a painted string is drawn in, as 0xRRGGBBAA (an alpha of 0 draws no outline or
+/// shadow), and where its shadow lies from it in pixels (x right, y down).
 struct TextColors {
     std::uint32_t fill = 0xffffffff, outline = 0, shadow = 0;
+    int shadowX = 0, shadowY = 0;
     auto operator<=>(const TextColors&) const = default;
 };
 
@@ -70,9 +78,16 @@ private:
     };
     /// The font at `eighths` / 8 pixels (em size).
     TTF_Font* font(const std::string& file, int eighths, int outlinePixels);
-    /// Renders the string's images in `colors`; its fill is null when it cannot be rendered.
+    /// The string's white images; its fill is null when it cannot be rendered.
     TextImage render(const std::string& text, bool bold, int eighths, int outlinePixels,
-                     HorizontalAlign align, int wrapPixels, const TextColors& colors);
+                     HorizontalAlign align, int wrapPixels);
+    /// The string's painted image in `colors`; its fill is null when it cannot be rendered.
+    TextImage paint(const std::string& text, bool bold, int eighths, int outlinePixels, HorizontalAlign align,
+                    int wrapPixels, const TextColors& colors);
+    /// The string's layers as surfaces in those colours, the outline and shadow ones only where their
+    /// colour shows: the fill, the outline, the shadow's fill and outline. False without a font.
+    bool layers(const std::string& text, bool bold, int eighths, int outlinePixels, HorizontalAlign align,
+                int wrapPixels, const TextColors& colors, std::array<SDL_Surface*, 4>& out);
     /// The text with "\n" put between words wherever a line would grow wider than `wrapPixels`.
     static std::string wrapped(TTF_Font* font, const std::string& text, int wrapPixels);
     const std::string& fileFor(const std::string& text, bool bold, int eighths);

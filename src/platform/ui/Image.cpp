@@ -11,7 +11,11 @@ Image::Image(std::string name, std::string artKey, Vec2 size)
 
 void Image::draw(DrawContext& context, const Affine& world, Color tint) const {
     if (!artKey_.empty()) {
-        context.drawArt(artKey_, pivotQuad(world, size(), pivot()), tint);
+        const Quad quad = pivotQuad(world, size(), pivot());
+        if (turnSymmetry_ > 0)
+            context.drawSymmetricArt(artKey_, quad, tint, turnSymmetry_);
+        else
+            context.drawArt(artKey_, quad, tint);
         return;
     }
     fill_.setSize(size());

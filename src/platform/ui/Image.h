@@ -16,10 +16,15 @@ public:
     float cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(float radius) { cornerRadius_ = radius; }
 
+    /// The art looks the same turned by this many degrees (a glow of twelve rays: 30); 0, the
+    /// default: only by whole turns. It lets the renderer keep a few drawings of a picture that spins.
+    void setTurnSymmetry(float degrees) { turnSymmetry_ = degrees; }
+
     void draw(DrawContext& context, const Affine& world, Color tint) const override;
 
 private:
     std::string artKey_;
+    float turnSymmetry_ = 0;
     float cornerRadius_ = 0;
     mutable RectNode fill_{"fill"};
 };

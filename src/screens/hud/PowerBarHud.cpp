@@ -43,8 +43,11 @@ PowerBarHud::PowerBarHud() : UiElement("PowerBar", {0, 0}) {
     stretch(0, 0, 0, 0);
     setRaycastTarget(false);
 
+    // The glow's twelve rays and the ring's two pairs of sparks repeat as they spin.
     lightEffect = place(*this, "LightEffect", "power_glow", {150, 150}, kBall);
+    lightEffect->setTurnSymmetry(30);
     lightEffectPowerBall = place(*this, "LightEffectPowerBall", "power_ring", {96, 96}, kBall);
+    lightEffectPowerBall->setTurnSymmetry(180);
     lightEffectPowerBall->setAlpha(0);
 
     barButton = createChild<UIButtonSimple>("PowerBarButton", "", Vec2{250, 80});

@@ -15,6 +15,7 @@
 #include "platform/render/RectNode.h"
 #include "platform/render/SpriteNode.h"
 #include "platform/render/TextNode.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 
 namespace hexpop {
@@ -28,6 +29,11 @@ constexpr const char* kQuartersSvg =
 <rect x="0" y="0" width="1" height="1" fill="#ff0000"/>
 <rect x="1" y="0" width="1" height="1" fill="#0000ff"/>
 <rect x="0" y="1" width="2" height="1" fill="#00ff00"/>
+</svg>)";
+// A plus sign: it looks the same turned by a quarter.
+constexpr const char* kPlusSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">
+<rect x="8" y="0" width="4" height="20" fill="#ffffff"/><rect x="0" y="8" width="20" height="4" fill="#ffffff"/>
 </svg>)";
 constexpr const char* kWhiteSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">
@@ -45,6 +51,7 @@ protected:
         fs::create_directories(dir_ / "art");
         std::ofstream(dir_ / "art" / "quarters.svg") << kQuartersSvg;
         std::ofstream(dir_ / "art" / "white.svg") << kWhiteSvg;
+        std::ofstream(dir_ / "art" / "plus.svg") << kPlusSvg;
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -233,6 +240,54 @@ TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
         target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
     }
     EXPECT_EQ(target.renderer().cachedArtCount(), 6u) << "a few rounded-up rasters, not one a frame";
+}
+
+// A picture that looks the same turned by a quarter, spinning: drawn turned by 100 degrees it shows
+// what the same picture without that knowledge shows turned by 10, fading it halves it, and a whole
+// turn in steps of a degree leaves one raster for each of a quarter's 90 steps, which the next turn
+// copies.
+TEST_F(HeadlessRender, ASymmetricPictureThatSpinsIsDrawnFromAFewRasters) {
+    auto* plus = root_.createChild<Image>("plus", "plus", Vec2{200, 200});
+    plus->setPivot({0.5f, 0.5f});
+    plus->setTurnSymmetry(90);
+    plus->setLocalPosition({360, 640, 0});
+    auto* plain = root_.createChild<SpriteNode>("plain", "plus", Vec2{200, 200});
+    plain->setLocalPosition({360, 640, 0});
+    HeadlessRenderer target(360, 640);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(dir_ / "art");
+    Camera camera;
+    auto picture = [&] {
+        std::vector<float> red;
+        for (int y = 260; y < 380; y += 3)
+            for (int x = 120; x < 240; x += 3)
+                red.push_back(target.pixel(x, y).r);
+        return red;
+    };
+    auto draw = [&](Node& shown, Node& hidden, float degrees, float alpha = 1) {
+        shown.setActive(true);
+        hidden.setActive(false);
+        shown.setLocalRotation(degrees);
+        shown.setColor({1, 1, 1, alpha});
+        target.drawFrame(root_, camera);
+        return picture();
+    };
+    const std::vector<float> symmetric = draw(*plus, *plain, 100), turned = draw(*plain, *plus, 10);
+    float worst = 0;
+    for (std::size_t i = 0; i < turned.size(); ++i)
+        worst = std::max(worst, std::abs(symmetric[i] - turned[i]));
+    EXPECT_LT(worst, 0.35f) << "at most an edge pixel apart";
+
+    const std::vector<float> faded = draw(*plus, *plain, 100, 0.5f);
+    EXPECT_NEAR(*std::max_element(faded.begin(), faded.end()), 0.5f, 0.06f) << "the middle half bright";
+
+    for (int degrees = 0; degrees < 360; ++degrees)
+        draw(*plus, *plain, static_cast<float>(degrees));
+    const std::size_t afterOneTurn = target.renderer().cachedArtCount();
+    EXPECT_LE(afterOneTurn, 94u) << "a raster per step of a quarter, and the upright one";
+    for (int degrees = 360; degrees < 720; ++degrees)
+        draw(*plus, *plain, static_cast<float>(degrees));
+    EXPECT_EQ(target.renderer().cachedArtCount(), afterOneTurn) << "the second turn is copied, not turned";
 }
 
 TEST_F(HeadlessRender, AScrollViewShowsItsContentOnlyInsideItself) {

@@ -80,9 +80,10 @@ bool closeTo(Pixel c, Pixel want) {
     return std::abs(c.r - want.r) < 40 && std::abs(c.g - want.g) < 40 && std::abs(c.b - want.b) < 40;
 }
 
-// A text drawn the same way for a few frames is copied from images painted in its colours; they must
+// A text drawn the same way for a few frames is copied from an image painted in its colours; it must
 // show what the tinted white images showed: the fill, the outline and the shadow, each in its colour
-// and about as much of each. A fading text stays tinted.
+// and about as much of each. A fading text is copied from a faded copy of that image, so it fades as
+// one picture: the outline does not show through the fill.
 TEST_F(PaintedText, SteadyTextKeepsItsColoursWhenPainted) {
     ASSERT_TRUE(target_.ok());
     auto* title = root_.createChild<TextNode>("title", "Level 20", 97);
@@ -115,10 +116,10 @@ TEST_F(PaintedText, SteadyTextKeepsItsColoursWhenPainted) {
     title->setColor({1, 0, 0, 0.5f});
     for (int i = 0; i < 3 * TextCache::kFramesBeforeExact; ++i)
         target_.drawFrame(root_, camera_);
-    EXPECT_EQ(target_.renderer().cachedTextCount(), 2u) << "a fading text is not painted";
+    EXPECT_EQ(target_.renderer().cachedTextCount(), 2u) << "a fading text keeps its painted image";
     Shot fading(target_, file("fading"));
-    EXPECT_GT(fading.count([](Pixel c) { return c.r > 100 && c.r < 160 && c.g < 40; }), 300)
-        << "half the red fill over half the blue outline";
+    EXPECT_GT(fading.count([](Pixel c) { return c.r > 100 && c.r < 160 && c.g < 40 && c.b < 30; }), 300)
+        << "half the red fill, nothing of the outline under it";
 }
 
 // When a painted text changes its size it shows at the new size from the next frame (tinted), and
