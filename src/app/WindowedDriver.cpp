@@ -6,11 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <vector>
 
 #include "app/ImGuiHost.h"
-#include "app/PresentPacer.h"
 #include "app/SceneDrawing.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -95,9 +93,19 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
     double previousPresent = -1;
     std::vector<double> gaps;
     std::size_t turns = 0;
-    PresentPacer presentPacer;
-    double wakeAsked = begin;
+    bool composed = false;
+    // A picture composed in one turn goes to the screen first thing in the next, so pictures leave at
+    // one steady moment of their frames however long each took to compose, with one sleep a turn.
+    auto present = [&] {
+        if (!composed) return;
+        composed = false;
+        if (!window.present()) return;
+        const double presentedAt = monotonicSeconds();
+        if (previousPresent >= 0) gaps.push_back(presentedAt - previousPresent);
+        previousPresent = presentedAt;
+    };
     while (running) {
+        present();
         for (const InputEvent& e : window.pollEvents()) {
             switch (e.type) {
                 case InputType::Quit:
@@ -122,8 +130,6 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         }
         if (engine.scenes().quitRequested()) running = false;
         const double now = monotonicSeconds();
-        // The frame's span starts when the turn was due; a late wake-up is part of its composing.
-        const double frameStart = std::min(wakeAsked, now);
         const double elapsed = now - previousTurn;
         previousTurn = now;
         ++turns;
@@ -149,25 +155,18 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
                 captureFailed = true;
             }
         }
-        if (shown && focused && !window.renderer().lastChange().unchanged()) {
-            // Composed now, sent at the frame's steady moment.
+        if (shown) {
             SDL_RenderFlush(window.sdlRenderer());
-            sleepUntil(frameStart + presentPacer.holdAfterStart(monotonicSeconds() - frameStart));
-        }
-        if (shown && window.present()) {
-            const double presentedAt = monotonicSeconds();
-            if (previousPresent >= 0) gaps.push_back(presentedAt - previousPresent);
-            previousPresent = presentedAt;
+            composed = true;
         }
         // The simulation moves 60 times a second, so more pictures show nothing new; without vsync
         // the loop would otherwise draw as fast as it can.
-        if (!focused) {
+        if (!running)
+            present();
+        else if (!focused)
             SDL_Delay(50);
-            wakeAsked = std::numeric_limits<double>::infinity();
-        } else {
-            wakeAsked = now + engine.secondsToNextCall();
-            sleepUntil(wakeAsked);
-        }
+        else
+            sleepUntil(now + engine.secondsToNextCall());
     }
     if (options.printStats)
         printStats(gaps, turns, seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin, monotonicSeconds() - begin);
