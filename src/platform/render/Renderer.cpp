@@ -175,7 +175,22 @@ public:
             return;
         }
         // Meanwhile (a size or turn that animates) it is drawn from a shared raster of about its size.
-        if (SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_)) drawTexture(t, quad, tint);
+        SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_);
+        if (!t) return;
+        if (owner_.keepsPixels_ && upright(s)) {
+            // The software renderer scales a copy slowly, and places it on whole pixels anyway: an
+            // upright picture is copied 1:1 from that raster (a few per cent larger than asked at
+            // most) around its centre.
+            int tw = 0, th = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+            const float left = std::round((s[0].x + s[1].x - static_cast<float>(tw)) * 0.5f);
+            const float top = std::round((s[0].y + s[3].y - static_cast<float>(th)) * 0.5f);
+            const float right = left + static_cast<float>(tw), bottom = top + static_cast<float>(th);
+            const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+            drawScreenQuad(t, rect, tint);
+            return;
+        }
+        drawTexture(t, quad, tint);
     }
 
     void fillTriangles(std::span<const Vec2> points, Color color) override {
