@@ -29,9 +29,13 @@ constexpr std::uint64_t kEvictionFrames = 30;
 constexpr int kMaxTurnedPixels = 128 * 128;
 // A symmetric picture that keeps turning gets a raster for each of its few turns up to this size.
 constexpr int kMaxSymmetricPixels = 256 * 256;
-// Its turns are this far apart at its rim (in pixels), and there are at most this many in a period.
+// Its turns are this far apart at its rim (in pixels), and there are at most this many in a period;
+// in a large window fewer, so that its rasters and their kept pixels stay within this many bytes,
+// down to turns this far apart: a picture that would need more is turned every frame.
 constexpr float kSymmetricRimStep = 0.5f;
+constexpr float kCoarsestSymmetricRimStep = 2;
 constexpr int kMaxSymmetricTurns = 256;
+constexpr float kMaxSymmetricBytes = 12 * 1024 * 1024;
 // Below this, a picture that keeps turning is cheaper to draw turned than to turn into a texture.
 constexpr int kMinTurnedOncePixels = 32 * 32;
 
@@ -134,8 +138,14 @@ public:
         // many that the rim moves by at most half a pixel from one to the next.
         const float period = periodDegrees * std::numbers::pi_v<float> / 180;
         const float rim = 0.5f * std::hypot(w, h) * camera_.pixelsPerUnit();
-        const int turns =
-            std::clamp(static_cast<int>(std::ceil(period * rim / kSymmetricRimStep)), 1, kMaxSymmetricTurns);
+        // Each raster holds the turned picture's bounds (at most the square round its rim), twice.
+        const int affordable = static_cast<int>(kMaxSymmetricBytes / (8 * (2 * rim + 2) * (2 * rim + 2)));
+        if (affordable < static_cast<int>(std::ceil(period * rim / kCoarsestSymmetricRimStep))) {
+            drawArt(key, quad, tint, false);
+            return;
+        }
+        const int turns = std::clamp(static_cast<int>(std::ceil(period * rim / kSymmetricRimStep)), 1,
+                                     std::min(affordable, kMaxSymmetricTurns));
         const float angle = std::atan2(across.y, across.x);
         const float within = angle - period * std::floor(angle / period);
         const int step = static_cast<int>(std::lround(within / period * static_cast<float>(turns))) % turns;

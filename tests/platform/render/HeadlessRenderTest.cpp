@@ -244,50 +244,63 @@ TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
 
 // A picture that looks the same turned by a quarter, spinning: drawn turned by 100 degrees it shows
 // what the same picture without that knowledge shows turned by 10, fading it halves it, and a whole
-// turn in steps of a degree leaves one raster for each of a quarter's 90 steps, which the next turn
-// copies.
+// turn in steps of a degree leaves one raster for each of a quarter's steps, which the next turn
+// copies. A large one, whose rasters would take too many megabytes, is turned every frame instead.
 TEST_F(HeadlessRender, ASymmetricPictureThatSpinsIsDrawnFromAFewRasters) {
-    auto* plus = root_.createChild<Image>("plus", "plus", Vec2{200, 200});
-    plus->setPivot({0.5f, 0.5f});
-    plus->setTurnSymmetry(90);
-    plus->setLocalPosition({360, 640, 0});
-    auto* plain = root_.createChild<SpriteNode>("plain", "plus", Vec2{200, 200});
-    plain->setLocalPosition({360, 640, 0});
-    HeadlessRenderer target(360, 640);
-    ASSERT_TRUE(target.ok());
-    target.renderer().setArtFolder(dir_ / "art");
-    Camera camera;
-    auto picture = [&] {
-        std::vector<float> red;
-        for (int y = 260; y < 380; y += 3)
-            for (int x = 120; x < 240; x += 3)
-                red.push_back(target.pixel(x, y).r);
-        return red;
+    struct Case {
+        float size;  ///< design units; the target shows half as many pixels
+        std::size_t mostRasters;
+        float worstEdge;
+        int degreesAFrame;
     };
-    auto draw = [&](Node& shown, Node& hidden, float degrees, float alpha = 1) {
-        shown.setActive(true);
-        hidden.setActive(false);
-        shown.setLocalRotation(degrees);
-        shown.setColor({1, 1, 1, alpha});
-        target.drawFrame(root_, camera);
-        return picture();
-    };
-    const std::vector<float> symmetric = draw(*plus, *plain, 100), turned = draw(*plain, *plus, 10);
-    float worst = 0;
-    for (std::size_t i = 0; i < turned.size(); ++i)
-        worst = std::max(worst, std::abs(symmetric[i] - turned[i]));
-    EXPECT_LT(worst, 0.35f) << "at most an edge pixel apart";
+    for (const Case c : {Case{100, 112, 0.35f, 1}, Case{300, 3, 0.9f, 10}}) {
+        SCOPED_TRACE(c.size);
+        root_.destroyChildren();
+        auto* plus = root_.createChild<Image>("plus", "plus", Vec2{c.size, c.size});
+        plus->setPivot({0.5f, 0.5f});
+        plus->setTurnSymmetry(90);
+        plus->setLocalPosition({360, 640, 0});
+        auto* plain = root_.createChild<SpriteNode>("plain", "plus", Vec2{c.size, c.size});
+        plain->setLocalPosition({360, 640, 0});
+        HeadlessRenderer target(360, 640);
+        ASSERT_TRUE(target.ok());
+        target.renderer().setArtFolder(dir_ / "art");
+        Camera camera;
+        const int half = static_cast<int>(c.size * 0.3f);
+        auto picture = [&] {
+            std::vector<float> red;
+            for (int y = 320 - half; y < 320 + half; y += 2)
+                for (int x = 180 - half; x < 180 + half; x += 2)
+                    red.push_back(target.pixel(x, y).r);
+            return red;
+        };
+        auto draw = [&](Node& shown, Node& hidden, float degrees, float alpha = 1) {
+            shown.setActive(true);
+            hidden.setActive(false);
+            shown.setLocalRotation(degrees);
+            shown.setColor({1, 1, 1, alpha});
+            target.drawFrame(root_, camera);
+            return picture();
+        };
+        const std::vector<float> symmetric = draw(*plus, *plain, 100), turned = draw(*plain, *plus, 10);
+        float worst = 0;
+        for (std::size_t i = 0; i < turned.size(); ++i)
+            worst = std::max(worst, std::abs(symmetric[i] - turned[i]));
+        EXPECT_LT(worst, c.worstEdge) << "at most an edge pixel apart";
 
-    const std::vector<float> faded = draw(*plus, *plain, 100, 0.5f);
-    EXPECT_NEAR(*std::max_element(faded.begin(), faded.end()), 0.5f, 0.06f) << "the middle half bright";
+        const std::vector<float> faded = draw(*plus, *plain, 100, 0.5f);
+        EXPECT_NEAR(*std::max_element(faded.begin(), faded.end()), 0.5f, 0.06f) << "the middle half bright";
 
-    for (int degrees = 0; degrees < 360; ++degrees)
-        draw(*plus, *plain, static_cast<float>(degrees));
-    const std::size_t afterOneTurn = target.renderer().cachedArtCount();
-    EXPECT_LE(afterOneTurn, 94u) << "a raster per step of a quarter, and the upright one";
-    for (int degrees = 360; degrees < 720; ++degrees)
-        draw(*plus, *plain, static_cast<float>(degrees));
-    EXPECT_EQ(target.renderer().cachedArtCount(), afterOneTurn) << "the second turn is copied, not turned";
+        // The plain picture's rasters go before the count is taken: it is not drawn for the while.
+        for (int degrees = 0; degrees < 360; degrees += c.degreesAFrame)
+            draw(*plus, *plain, static_cast<float>(degrees));
+        const std::size_t afterOneTurn = target.renderer().cachedArtCount();
+        EXPECT_LE(afterOneTurn, c.mostRasters);
+        for (int degrees = 360; degrees < 720; degrees += c.degreesAFrame)
+            draw(*plus, *plain, static_cast<float>(degrees));
+        EXPECT_EQ(target.renderer().cachedArtCount(), afterOneTurn)
+            << "the second turn is copied, not turned";
+    }
 }
 
 TEST_F(HeadlessRender, AScrollViewShowsItsContentOnlyInsideItself) {
