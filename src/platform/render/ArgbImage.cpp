@@ -47,6 +47,14 @@ SDL_Surface* fadedSurface(const ArgbImage& image, int alpha) {
     return out;
 }
 
+SDL_Texture* blendedTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 ArgbImage composeLayers(std::span<const ImageLayer> layers, int& originX, int& originY) {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const ImageLayer& l : layers) {

@@ -6,7 +6,9 @@
 #include <span>
 #include <vector>
 
+struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace hexpop {
 
@@ -23,6 +25,10 @@ ArgbImage argbPixels(const SDL_Surface& surface);
 /// A new ARGB8888 surface with the image's pixels, their alpha scaled by `alpha` (255: as they are);
 /// null when memory runs out.
 SDL_Surface* fadedSurface(const ArgbImage& image, int alpha);
+
+/// A blending texture made from `surface`, which it frees; null for a null surface or when the
+/// texture cannot be made.
+SDL_Texture* blendedTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
 /// One layer of a picture: an ARGB8888 surface with its top-left at (x, y).
 struct ImageLayer {

@@ -142,11 +142,7 @@ SDL_Texture* ArtCache::turnedOnce(const std::string& key, int sourceWidth, int s
         if (!upright) return nullptr;
         turned = turnedRaster(*upright, corners, width, height, alpha);
     }
-    if (!turned) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, turned);
-    SDL_FreeSurface(turned);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    return blendedTexture(renderer_, turned);
 }
 
 const PremultipliedImage* ArtCache::uprightPixels(const std::string& key, Art& art, int width, int height,

@@ -11,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/render/ArgbImage.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/DiscCache.h"
 #include "platform/render/DrawTree.h"
@@ -177,11 +178,7 @@ public:
         if (!upright(s)) {
             if (drawTurned(key, s, pw, ph, tint, symmetric)) return;
         } else if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
-            const float left = std::round((s[0].x + s[1].x - static_cast<float>(pw)) * 0.5f);
-            const float top = std::round((s[0].y + s[3].y - static_cast<float>(ph)) * 0.5f);
-            const float right = left + static_cast<float>(pw), bottom = top + static_cast<float>(ph);
-            const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-            drawScreenQuad(t, rect, tint);
+            copyCentred(t, s, pw, ph, tint);
             return;
         }
         // Meanwhile (a size or turn that animates) it is drawn from a shared raster of about its size.
@@ -193,11 +190,7 @@ public:
             // most) around its centre.
             int tw = 0, th = 0;
             SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-            const float left = std::round((s[0].x + s[1].x - static_cast<float>(tw)) * 0.5f);
-            const float top = std::round((s[0].y + s[3].y - static_cast<float>(th)) * 0.5f);
-            const float right = left + static_cast<float>(tw), bottom = top + static_cast<float>(th);
-            const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-            drawScreenQuad(t, rect, tint);
+            copyCentred(t, s, tw, th, tint);
             return;
         }
         drawTexture(t, quad, tint);
@@ -331,14 +324,11 @@ private:
             return true;
         }
         // The software renderer fades a copy slowly: a faded text is copied from a faded copy.
-        SDL_Surface* faded = fadedSurface(image->pixels, c.a);
-        SDL_Texture* once = faded ? SDL_CreateTextureFromSurface(owner_.sdl_, faded) : nullptr;
-        if (faded) SDL_FreeSurface(faded);
+        SDL_Texture* once = blendedTexture(owner_.sdl_, fadedSurface(image->pixels, c.a));
         if (!once) {
             drawScreenQuad(image->fill, rect, Color::white().withAlpha(tint.a));
             return true;
         }
-        SDL_SetTextureBlendMode(once, SDL_BLENDMODE_BLEND);
         owner_.frames_->once.push_back(once);
         Hasher content;
         content.add(std::bit_cast<std::uintptr_t>(image->fill));
@@ -412,6 +402,16 @@ private:
                     static_cast<std::uint64_t>(sourceHeight) << 24 | c.a);
         drawScreenQuad(once, rect, tint.withAlpha(1), content.h);
         return true;
+    }
+
+    /// Copies a `width` × `height` texture 1:1 on whole pixels around the centre of the upright
+    /// corners `s`.
+    void copyCentred(SDL_Texture* texture, const Vec2 (&s)[4], int width, int height, Color tint) {
+        const float left = std::round((s[0].x + s[1].x - static_cast<float>(width)) * 0.5f);
+        const float top = std::round((s[0].y + s[3].y - static_cast<float>(height)) * 0.5f);
+        const float right = left + static_cast<float>(width), bottom = top + static_cast<float>(height);
+        const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        drawScreenQuad(texture, rect, tint);
     }
 
     /// Upright and not mirrored: the top edge level, the left edge plumb, the corners in reading order.

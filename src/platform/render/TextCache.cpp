@@ -30,14 +30,6 @@ Uint32 nextCodepoint(const std::string& s, std::size_t& i) {
     return cp;
 }
 
-SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -152,8 +144,8 @@ TextImage TextCache::render(const std::string& text, bool bold, int eighths, int
     std::array<SDL_Surface*, 4> surfaces{};
     const TextColors white{0xffffffff, 0xffffffff, 0};
     if (!layers(text, bold, eighths, outlinePixels, align, wrapPixels, white, surfaces)) return image;
-    image.fill = toTexture(renderer_, surfaces[0]);
-    image.outline = image.fill ? toTexture(renderer_, surfaces[1]) : nullptr;
+    image.fill = blendedTexture(renderer_, surfaces[0]);
+    image.outline = image.fill ? blendedTexture(renderer_, surfaces[1]) : nullptr;
     if (!image.fill && surfaces[1]) SDL_FreeSurface(surfaces[1]);
     if (image.fill) SDL_QueryTexture(image.fill, nullptr, nullptr, &image.width, &image.height);
     return image;
@@ -172,7 +164,7 @@ TextImage TextCache::paint(const std::string& text, bool bold, int eighths, int 
         const ImageLayer order[] = {
             {surfaces[3], sx - o, sy - o}, {surfaces[2], sx, sy}, {surfaces[1], -o, -o}, {surfaces[0], 0, 0}};
         image.pixels = composeLayers(order, image.left, image.top);
-        image.fill = toTexture(renderer_, fadedSurface(image.pixels, 255));
+        image.fill = blendedTexture(renderer_, fadedSurface(image.pixels, 255));
     }
     for (SDL_Surface* s : surfaces)
         if (s) SDL_FreeSurface(s);
