@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/render/ReadableTexture.h"
+
 namespace hexpop {
 namespace {
 
@@ -49,7 +51,7 @@ SDL_Surface* fadedSurface(const ArgbImage& image, int alpha) {
 
 SDL_Texture* blendedTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = readableTexture(renderer, surface);
     SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/render/ReadableTexture.h"
 #include "platform/render/StretchedSvg.h"
 
 namespace hexpop {
@@ -178,7 +179,7 @@ SDL_Surface* ArtCache::surface(const std::string& key, Art& art, int width, int 
 SDL_Texture* ArtCache::toTexture(const std::string& key, Art& art, SDL_Surface* surface) {
     if (!surface) return nullptr;
     const bool opaque = isOpaque(*surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = readableTexture(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!texture) {
         log::warning("art could not be rasterized: " + key + " (" + SDL_GetError() + ")");

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/render/ReadableTexture.h"
+
 namespace hexpop {
 namespace {
 
@@ -62,9 +64,6 @@ SDL_Texture* DiscCache::texture(int diameter, std::uint8_t r, std::uint8_t g, st
 }
 
 SDL_Texture* DiscCache::make(int diameter, std::uint32_t rgba) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, diameter, diameter);
-    if (!texture) return nullptr;
     const std::uint32_t argb = (rgba & 0xff) << 24 | rgba >> 8;
     std::vector<bool>& mask = masks_[static_cast<std::size_t>(diameter)];
     if (mask.empty()) {
@@ -76,7 +75,8 @@ SDL_Texture* DiscCache::make(int diameter, std::uint32_t rgba) {
     std::vector<std::uint32_t> pixels(mask.size(), 0);
     for (std::size_t i = 0; i < mask.size(); ++i)
         if (mask[i]) pixels[i] = argb;
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), diameter * 4);
+    SDL_Texture* texture = readableTexture(renderer_, diameter, diameter, pixels.data(), diameter * 4);
+    if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }

@@ -16,7 +16,8 @@ HeadlessRenderer::HeadlessRenderer(int width, int height) : width_(width), heigh
         log::error(std::string("headless renderer failed: ") + SDL_GetError());
         return;
     }
-    renderer_ = std::make_unique<Renderer>(sdl_, surface_->format->format);
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_->setTargetSurface([surface = surface_] { return surface; });
 }
 
 HeadlessRenderer::~HeadlessRenderer() {

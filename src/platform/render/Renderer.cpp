@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/Log.h"
@@ -15,6 +16,7 @@
 #include "platform/render/ArtCache.h"
 #include "platform/render/DiscCache.h"
 #include "platform/render/DrawTree.h"
+#include "platform/render/ReadableTexture.h"
 #include "platform/render/TextCache.h"
 
 namespace hexpop {
@@ -80,6 +82,38 @@ struct Hasher {
     }
 };
 
+// The pixels two triangles cover when they make an upright rectangle in one colour (those whose
+// centres lie inside it); nothing for any other pair.
+std::optional<PixelBox> uprightRectangle(const SDL_Vertex* v) {
+    const float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x}),
+                x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x}),
+                y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y}),
+                y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+    // Each triangle holds three of the rectangle's corners; they cover it when the corners they
+    // leave out are opposite ones.
+    int missing[2] = {0, 0};
+    for (int t = 0; t < 2; ++t) {
+        int corners = 0;
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Vertex& p = v[t * 3 + i];
+            const SDL_Color& c = v[0].color;
+            if (p.color.r != c.r || p.color.g != c.g || p.color.b != c.b || p.color.a != c.a) return {};
+            const bool left = p.position.x == x0, right = p.position.x == x1;
+            const bool top = p.position.y == y0, bottom = p.position.y == y1;
+            if (!(left || right) || !(top || bottom)) return {};
+            corners |= 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
+        }
+        if (std::popcount(static_cast<unsigned>(corners)) != 3) return {};
+        missing[t] = 15 & ~corners;
+    }
+    // Opposite corners: top-left with bottom-right (1 and 8), top-right with bottom-left (2 and 4).
+    if (missing[0] + missing[1] != 9 && missing[0] + missing[1] != 6) return {};
+    if (x1 <= x0 || y1 <= y0) return {};
+    const int left = static_cast<int>(std::floor(x0 + 0.5f)), right = static_cast<int>(std::floor(x1 + 0.5f));
+    const int top = static_cast<int>(std::floor(y0 + 0.5f)), bottom = static_cast<int>(std::floor(y1 + 0.5f));
+    return PixelBox{left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 /// One frame's draws, and the summaries of the last frame to compare them with.
@@ -90,6 +124,13 @@ struct Renderer::Frames {
         bool quad, fading;
         SDL_Rect clip;
         PixelBox box;
+        /// A 1:1 copy of a readable texture to `at`, or a fill of `at` in one colour (no texture),
+        /// which the renderer blends (or, not `blend`, copies) into a target with pixels itself.
+        bool own = false, blend = false;
+        bool scaled = false;  ///< a copy stretched over `stretched` instead
+        PixelBox at;
+        PixelRect stretched;
+        PixelTint tint;
     };
     Color background, bars;
     SDL_Rect clip{};
@@ -319,11 +360,11 @@ private:
         const Vec2 rect[4] = {{x, y}, {r, y}, {r, b}, {x, b}};
         const SDL_Color c = toSdl(tint);
         if (c.a == 0) return true;
-        if (c.a == 255 || !owner_.keepsPixels_) {
+        if (c.a == 255 || !owner_.fadesSlowly()) {
             drawScreenQuad(image->fill, rect, Color::white().withAlpha(tint.a));
             return true;
         }
-        // The software renderer fades a copy slowly: a faded text is copied from a faded copy.
+        // SDL's software renderer fades a copy slowly: a faded text is copied from a faded copy.
         SDL_Texture* once = blendedTexture(owner_.sdl_, fadedSurface(image->pixels, c.a));
         if (!once) {
             drawScreenQuad(image->fill, rect, Color::white().withAlpha(tint.a));
@@ -377,11 +418,11 @@ private:
         const Vec2 rect[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
         const SDL_Color c = toSdl(tint);
         if (c.a == 0) return true;
-        // The software renderer fades a copy slowly: a symmetric picture that fades is copied from
+        // SDL's software renderer fades a copy slowly: a symmetric picture that fades is copied from
         // its raster with the alpha scaled, into a texture of this frame alone.
         SDL_Texture* t = owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width, height,
                                                     owner_.frame_, symmetric);
-        const bool fadedCopy = t && symmetric && owner_.keepsPixels_ && c.a < 255;
+        const bool fadedCopy = t && symmetric && owner_.fadesSlowly() && c.a < 255;
         if (t && !fadedCopy) {
             drawScreenQuad(t, rect, tint);
             return true;
@@ -476,13 +517,12 @@ private:
     bool hidden_ = false;
 };
 
-Renderer::Renderer(SDL_Renderer* sdl, std::uint32_t pixelFormat)
+Renderer::Renderer(SDL_Renderer* sdl)
     : sdl_(sdl),
       art_(std::make_unique<ArtCache>(sdl, Resources::shared().root() / "art")),
       text_(std::make_unique<TextCache>(sdl)),
       discs_(std::make_unique<DiscCache>(sdl)),
-      frames_(std::make_unique<Frames>()),
-      pixelFormat_(pixelFormat) {
+      frames_(std::make_unique<Frames>()) {
     SDL_RendererInfo info{};
     keepsPixels_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     readOutputSize();
@@ -490,7 +530,6 @@ Renderer::Renderer(SDL_Renderer* sdl, std::uint32_t pixelFormat)
 
 Renderer::~Renderer() {
     freeOnce();
-    if (layerTexture_) SDL_DestroyTexture(layerTexture_);
 }
 
 void Renderer::freeOnce() {
@@ -545,8 +584,7 @@ void Renderer::readOutputSize() {
         text_->clearImages();
         invalid_ = true;
         layer_.reset();
-        if (layerTexture_) SDL_DestroyTexture(layerTexture_);
-        layerTexture_ = nullptr;
+        layerPixels_.clear();
     }
     outputWidth_ = w;
     outputHeight_ = h;
@@ -568,6 +606,7 @@ void Renderer::beginFrame(Color background, Color bars) {
     hash.addBytes(&bars, sizeof bars);
     hash.add(static_cast<std::uint64_t>(outputWidth_) << 32 | static_cast<std::uint32_t>(outputHeight_));
     f.summaries.push_back({hash.h, {0, 0, outputWidth_, outputHeight_}});
+    own_ = ownTarget();
 }
 
 void Renderer::draw(const Node& root, const Camera& camera) {
@@ -598,20 +637,69 @@ void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count
     hash.add(static_cast<std::uint64_t>(quad) << 1 | static_cast<std::uint64_t>(fading));
     hash.addBytes(&f.clip, sizeof f.clip);
     hash.addBytes(v, count * sizeof(SDL_Vertex));
-    f.draws.push_back({texture, first, count, quad, fading, f.clip, box});
+    Frames::Draw draw{texture, first, count, quad, fading, f.clip, box, false, false, false, {}, {}, {}};
+    // An upright quad in one colour: a copy, 1:1 on the nearest whole pixels when it has its
+    // texture's size, else stretched.
+    if (keepsPixels_ && texture && quad && v[0].position.x == x0 && v[0].position.y == y0 &&
+        v[1].position.x == x1 && v[1].position.y == y0 && v[2].position.x == x1 && v[2].position.y == y1 &&
+        v[3].position.x == x0 && v[3].position.y == y1 && v[0].tex_coord.x == 0 && v[0].tex_coord.y == 0 &&
+        v[2].tex_coord.x == 1 && v[2].tex_coord.y == 1) {
+        Uint32 format = 0;
+        int access = 0, w = 0, h = 0;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        const SDL_Color c = v[0].color;
+        auto same = [&](const SDL_Color& o) { return o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a; };
+        if (SDL_QueryTexture(texture, &format, &access, &w, &h) == 0 &&
+            access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_ARGB8888 && same(v[1].color) &&
+            same(v[2].color) && same(v[3].color) && SDL_GetTextureBlendMode(texture, &mode) == 0) {
+            draw.own = true;
+            draw.blend = fading || mode == SDL_BLENDMODE_BLEND;
+            draw.tint = {c.r, c.g, c.b, c.a};
+            draw.scaled = static_cast<float>(w) != x1 - x0 || static_cast<float>(h) != y1 - y0;
+            draw.at = {static_cast<int>(std::floor(x0 + 0.5f)), static_cast<int>(std::floor(y0 + 0.5f)), w,
+                       h};
+            draw.stretched = {x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    if (keepsPixels_ && !texture && count == 6) {
+        // Two triangles that make an upright rectangle: a fill of the pixels whose centres it covers.
+        if (const std::optional<PixelBox> rect = uprightRectangle(v); rect) {
+            const SDL_Color c = v[0].color;
+            draw.own = true;
+            draw.blend = true;
+            draw.tint = {c.r, c.g, c.b, c.a};
+            draw.at = *rect;
+        }
+    }
+    f.draws.push_back(draw);
     f.summaries.push_back({hash.h, box});
+}
+
+PixelTarget Renderer::ownTarget() {
+    SDL_Surface* surface = keepsPixels_ && targetSurface_ ? targetSurface_() : nullptr;
+    // Its channels must lie as in ARGB8888 (the alpha, if any, on top), and it must be what SDL draws on.
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00ff0000u ||
+        surface->format->Gmask != 0x0000ff00u || surface->format->Bmask != 0x000000ffu ||
+        surface->w != outputWidth_ || surface->h != outputHeight_ || SDL_MUSTLOCK(surface))
+        return {};
+    const Frames& f = *frames_;
+    const SDL_Color bars = toSdl(f.bars), background = toSdl(f.background);
+    barsPixel_ = SDL_MapRGBA(surface->format, bars.r, bars.g, bars.b, bars.a);
+    backgroundPixel_ = SDL_MapRGBA(surface->format, background.r, background.g, background.b, background.a);
+    return {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
 }
 
 void Renderer::endFrame() {
     Frames& f = *frames_;
-    const PixelBox target{0, 0, outputWidth_, outputHeight_};
+    const PixelTarget target{nullptr, 0, outputWidth_, outputHeight_};
+    const PixelBox all{0, 0, outputWidth_, outputHeight_};
     DirtyRegion region =
-        invalid_ ? DirtyRegion::whole(target) : DirtyRegion::between(f.previous, f.summaries, target);
+        invalid_ ? DirtyRegion::whole(all) : DirtyRegion::between(f.previous, f.summaries, all);
     // A target that forgets its pictures between frames is drawn whole whenever anything changed.
-    if (!keepsPixels_ && !region.unchanged() && !region.isWhole()) region = DirtyRegion::whole(target);
+    if (!keepsPixels_ && !region.unchanged() && !region.isWhole()) region = DirtyRegion::whole(all);
     // The layer's picture holds the clear and the draws before `first`.
-    const std::size_t first = keepsPixels_ && composeLayer(invalid_) ? layer_.depth() - 1 : 0;
-    redraw(region, first, f.draws.size());
+    const std::size_t first = own_.pixels && composeLayer(invalid_) ? layer_.depth() - 1 : 0;
+    redraw(region, first, f.draws.size(), own_.pixels ? own_ : target);
     freeOnce();
     layered_ = first;
     change_ = std::move(region);
@@ -628,42 +716,45 @@ void Renderer::endFrame() {
 bool Renderer::composeLayer(bool wholeAgain) {
     const Frames& f = *frames_;
     const PixelBox target{0, 0, outputWidth_, outputHeight_};
-    if (layerRefused_) return false;
-    DirtyRegion region = layer_.next(f.previous, f.summaries, target, wholeAgain || !layerTexture_);
+    // The layer is composed by this renderer alone: it ends before the first draw it cannot copy.
+    std::size_t limit = 1;
+    while (limit <= f.draws.size() && f.draws[limit - 1].own)
+        ++limit;
+    const std::size_t pixels =
+        static_cast<std::size_t>(outputWidth_) * static_cast<std::size_t>(outputHeight_);
+    DirtyRegion region =
+        layer_.next(f.previous, f.summaries, target, wholeAgain || layerPixels_.size() != pixels, limit);
     if (layer_.depth() == 0) return false;
-    if (!layerTexture_) {
-        layerTexture_ =
-            SDL_CreateTexture(sdl_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, outputWidth_, outputHeight_);
-        if (!layerTexture_) {
-            log::warning(std::string("drawing without a static layer: ") + SDL_GetError());
-            layerRefused_ = true;
-            return false;
-        }
-        // Copied as it is: it is the bottom of the picture.
-        SDL_SetTextureBlendMode(layerTexture_, SDL_BLENDMODE_NONE);
-    }
-    if (region.unchanged()) return true;
-    if (SDL_SetRenderTarget(sdl_, layerTexture_) != 0) {
-        log::warning(std::string("drawing without a static layer: ") + SDL_GetError());
-        layerRefused_ = true;
-        return false;
-    }
-    redraw(region, 0, layer_.depth() - 1);
-    SDL_SetRenderTarget(sdl_, nullptr);
+    layerPixels_.resize(pixels);
+    if (!region.unchanged())
+        redraw(region, 0, layer_.depth() - 1,
+               {layerPixels_.data(), outputWidth_, outputWidth_, outputHeight_});
     return true;
 }
 
-void Renderer::redraw(const DirtyRegion& region, std::size_t first, std::size_t end) {
+void Renderer::redraw(const DirtyRegion& region, std::size_t first, std::size_t end, const PixelTarget& to) {
     const Frames& f = *frames_;
     const SDL_Color bars = toSdl(f.bars), background = toSdl(f.background);
     const PixelBox frame = toBox(toSdl(Letterbox(outputWidth_, outputHeight_).viewport()));
+    const PixelSource layer{layerPixels_.data(), outputWidth_, outputWidth_, outputHeight_};
     static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    // What SDL is asked to draw waits in its queue: it must reach the pixels before they are drawn on.
+    bool queued = false;
+    auto drawQueued = [&] {
+        if (queued) SDL_RenderFlush(sdl_);
+        queued = false;
+    };
     for (const PixelBox& area : region.boxes()) {
         SDL_Rect clip = toSdl(area);
-        SDL_RenderSetClipRect(sdl_, &clip);
-        if (first > 0) {
-            SDL_RenderCopy(sdl_, layerTexture_, &clip, &clip);
+        if (to.pixels) {
+            if (first > 0) {
+                copyPixels(to, layer, area);
+            } else {
+                fillPixels(to, area, barsPixel_);
+                fillPixels(to, intersection(frame, area), backgroundPixel_);
+            }
         } else {
+            SDL_RenderSetClipRect(sdl_, &clip);
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, bars.a);
             SDL_RenderFillRect(sdl_, &clip);
@@ -672,13 +763,28 @@ void Renderer::redraw(const DirtyRegion& region, std::size_t first, std::size_t 
                 SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
                 SDL_RenderFillRect(sdl_, &r);
             }
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            queued = true;
         }
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         PixelBox lastClip{-1, -1, -1, -1};
         for (std::size_t i = first; i < end; ++i) {
             const Frames::Draw& d = f.draws[i];
             const PixelBox within = intersection(toBox(d.clip), area);
             if (within.empty() || intersection(d.box, area).empty()) continue;
+            if (d.own && to.pixels) {
+                drawQueued();
+                if (!d.texture) {
+                    blendColor(to, intersection(within, d.at), d.tint);
+                } else if (TexturePixels pixels(d.texture); pixels.empty()) {
+                } else if (d.scaled) {
+                    const PixelRect& s = d.stretched;
+                    drawScaledPixels(to, within, pixels.source(), s.x, s.y, s.x + s.w, s.y + s.h, d.tint,
+                                     d.blend);
+                } else {
+                    drawPixels(to, within, pixels.source(), d.at.x, d.at.y, d.tint, d.blend);
+                }
+                continue;
+            }
             if (!(within == lastClip)) {
                 SDL_Rect r = toSdl(within);
                 SDL_RenderSetClipRect(sdl_, &r);
@@ -688,6 +794,7 @@ void Renderer::redraw(const DirtyRegion& region, std::size_t first, std::size_t 
             SDL_RenderGeometry(sdl_, d.texture, f.vertices.data() + d.first, static_cast<int>(d.count),
                                d.quad ? kQuadIndices : nullptr, d.quad ? 6 : 0);
             if (d.fading) SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_NONE);
+            queued = true;
         }
     }
     SDL_RenderSetClipRect(sdl_, nullptr);

@@ -5,23 +5,29 @@
 // are drawn again (on a target that keeps its pixels, such as the software renderer's), and a
 // frame that changes nothing draws nothing. There the draws at the bottom that stay the same are
 // also kept composed in a picture of their own (a StaticLayer), so that a changed box costs a copy
-// of it and the draws above it. One frame:
+// of it and the draws above it; and the 1:1 copies, nearly every draw there, are blended into the
+// target by this renderer itself (PixelBlend), without the software renderer's set-up for each. One
+// frame:
 //   renderer.beginFrame(background);
 //   renderer.draw(gameRoot, gameCamera);
 //   renderer.draw(uiRoot, uiCamera);
 //   renderer.endFrame();
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Node.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirtyRegion.h"
+#include "platform/render/PixelBlend.h"
 #include "platform/render/StaticLayer.h"
 #include "platform/render/TextStyle.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace hexpop {
@@ -32,12 +38,16 @@ class TextCache;
 
 class Renderer {
 public:
-    /// Draws through `sdl`, which the caller owns and keeps alive for as long as this renderer;
-    /// `pixelFormat` is that of its target (an SDL_PixelFormatEnum), which the layer shares.
-    Renderer(SDL_Renderer* sdl, std::uint32_t pixelFormat);
+    /// Draws through `sdl`, which the caller owns and keeps alive for as long as this renderer.
+    explicit Renderer(SDL_Renderer* sdl);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    /// The surface the software renderer draws into (read again each frame: a window's changes with
+    /// its size), for this renderer to blend copies into itself; without it the software renderer
+    /// draws them all.
+    void setTargetSurface(std::function<SDL_Surface*()> surface) { targetSurface_ = std::move(surface); }
 
     /// Where art keys are looked up (key.svg); until set, the "art" folder of the shared resources.
     void setArtFolder(std::filesystem::path folder);
@@ -78,10 +88,15 @@ private:
                 std::uint64_t content = 0);
     void freeOnce();
     /// Draws the boxes of `region` again with the draws from `first` on, over a copy of the layer
-    /// when `first` is not 0.
-    void redraw(const DirtyRegion& region, std::size_t first, std::size_t end);
+    /// when `first` is not 0: into `to` where it has pixels (the software renderer's target, or the
+    /// layer's picture), else through SDL.
+    void redraw(const DirtyRegion& region, std::size_t first, std::size_t end, const PixelTarget& to);
     /// Brings the layer's picture up to date; false when the layer is not used this frame.
     bool composeLayer(bool wholeAgain);
+    /// The software renderer's target, when this renderer can blend into it itself.
+    PixelTarget ownTarget();
+    /// Copies that fade cost SDL's software renderer several plain copies: it draws them.
+    bool fadesSlowly() const { return keepsPixels_ && !own_.pixels; }
 
     SDL_Renderer* sdl_;
     std::unique_ptr<ArtCache> art_;
@@ -94,11 +109,12 @@ private:
     DirtyRegion change_;
     bool invalid_ = true;
     bool keepsPixels_ = false;  ///< the target holds its picture between frames
-    std::uint32_t pixelFormat_;
     StaticLayer layer_;
-    SDL_Texture* layerTexture_ = nullptr;
+    std::vector<std::uint32_t> layerPixels_;  ///< the layer's picture, in the target's format
     std::size_t layered_ = 0;
-    bool layerRefused_ = false;  ///< the target cannot make the layer's picture: drawn without it
+    std::function<SDL_Surface*()> targetSurface_;
+    PixelTarget own_;  ///< this frame's target when this renderer blends into it itself
+    std::uint32_t barsPixel_ = 0, backgroundPixel_ = 0;  ///< the clear's colours in the target's format
 };
 
 }  // namespace hexpop

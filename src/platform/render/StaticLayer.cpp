@@ -16,7 +16,7 @@ std::size_t commonPrefix(const std::vector<DrawSummary>& a, const std::vector<Dr
 }  // namespace
 
 DirtyRegion StaticLayer::next(const std::vector<DrawSummary>& previous, const std::vector<DrawSummary>& frame,
-                              const PixelBox& target, bool wholeAgain) {
+                              const PixelBox& target, bool wholeAgain, std::size_t limit) {
     prefixes_[nextPrefix_] = commonPrefix(previous, frame);
     nextPrefix_ = (nextPrefix_ + 1) % kSteadyFrames;
     const auto [fewest, most] = std::minmax_element(prefixes_.begin(), prefixes_.end());
@@ -26,7 +26,7 @@ DirtyRegion StaticLayer::next(const std::vector<DrawSummary>& previous, const st
     std::size_t depth = held_.size();
     if (*fewest > depth) depth = *fewest;
     if (*most < depth) depth = *most;
-    depth = std::min(depth, frame.size());
+    depth = std::min({depth, frame.size(), limit});
     // The clear alone is no cheaper to copy than to draw.
     if (depth < 2) {
         held_.clear();

@@ -6,6 +6,7 @@
 // where its draws changed are composed again.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/DirtyRegion.h"
@@ -19,9 +20,10 @@ public:
     static constexpr std::size_t kSteadyFrames = 12;
 
     /// Takes a new frame's summaries (the clear first) and the last frame's; returns the boxes of the
-    /// layer's picture to compose again. `wholeAgain` forgets the picture (a new or resized one).
+    /// layer's picture to compose again. `wholeAgain` forgets the picture (a new or resized one); the
+    /// layer holds at most `limit` summaries.
     DirtyRegion next(const std::vector<DrawSummary>& previous, const std::vector<DrawSummary>& frame,
-                     const PixelBox& target, bool wholeAgain);
+                     const PixelBox& target, bool wholeAgain, std::size_t limit = SIZE_MAX);
     /// How many leading summaries of the frame the layer holds: 0 when it holds none, else at least
     /// the clear and one draw.
     std::size_t depth() const { return held_.size(); }

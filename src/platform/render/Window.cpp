@@ -84,7 +84,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     w->gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!w->gamepadsStarted_) log::info(std::string("no gamepads: ") + SDL_GetError());
     w->controls_ = std::make_unique<PlayControls>();
-    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_, SDL_GetWindowPixelFormat(w->window_));
+    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
+    if (w->softwareSurface_)
+        w->renderer_->setTargetSurface([window = w->window_] { return SDL_GetWindowSurface(window); });
     w->refreshSize();
     return w;
 }

@@ -350,6 +350,40 @@ bool samePixels(HeadlessRenderer& a, HeadlessRenderer& b, std::string& where) {
     return true;
 }
 
+// On the software renderer the renderer blends its copies and fills itself; the picture must be
+// what SDL draws when it draws them all: the same colours in the same places, but for rounding and
+// the odd edge pixel of a stretched copy or a fill between pixels.
+TEST_F(HeadlessRender, BlendingItselfDrawsWhatTheSoftwareRendererDraws) {
+    buildScene();
+    root_.findChild("quarters")->setLocalRotation(20);
+    auto* faded = root_.createChild<SpriteNode>("faded", "quarters", Vec2{150, 150});
+    faded->setLocalPosition({560, 380, 0});
+    faded->setColor({1, 1, 1, 0.4f});
+    Camera camera;
+    HeadlessRenderer own(360, 640), sdl(360, 640);
+    own.renderer().setArtFolder(dir_ / "art");
+    sdl.renderer().setArtFolder(dir_ / "art");
+    sdl.renderer().setTargetSurface({});
+    // The first frames draw stretched shared rasters, later ones rasters of exactly their size.
+    for (int frame = 0; frame <= ArtCache::kFramesBeforeExact; frame += ArtCache::kFramesBeforeExact) {
+        SCOPED_TRACE(frame == 0 ? "shared rasters" : "exact rasters");
+        for (int i = 0; i < std::max(1, ArtCache::kFramesBeforeExact); ++i) {
+            own.renderer().invalidate();
+            sdl.renderer().invalidate();
+            own.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+            sdl.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+        }
+        int differing = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) {
+                const Color p = own.pixel(x, y), q = sdl.pixel(x, y);
+                if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 3.f / 255)
+                    ++differing;
+            }
+        EXPECT_LT(differing, own.width() * own.height() / 100);
+    }
+}
+
 // A frame drawn over the last one, boxes only, must show exactly what a frame drawn whole shows:
 // the picture left behind where something moved away, faded or went, and nothing drawn twice. Each
 // change comes once straight after the last, and once after the scene stood still long enough for

@@ -1,0 +1,175 @@
+#include "platform/render/PixelBlend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace hexpop {
+namespace {
+
+PixelBox within(const PixelBox& box, int width, int height) {
+    return intersection(box, PixelBox{0, 0, width, height});
+}
+
+// x / 255, rounded, for 0 <= x <= 255 * 255.
+constexpr std::uint32_t div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// One pixel the way the four-at-a-time path does it, for the ends of rows.
+std::uint32_t drawOne(std::uint32_t s, std::uint32_t d, PixelTint t, bool tinted, bool blend) {
+    std::uint32_t sb = s & 0xff, sg = s >> 8 & 0xff, sr = s >> 16 & 0xff, sa = s >> 24;
+    if (tinted) {
+        sb = div255(sb * t.b);
+        sg = div255(sg * t.g);
+        sr = div255(sr * t.r);
+        sa = div255(sa * t.a);
+    }
+    if (!blend) return sa << 24 | sr << 16 | sg << 8 | sb;
+    const std::uint32_t keep = 255 - sa;
+    const std::uint32_t b = div255(sb * sa + (d & 0xff) * keep);
+    const std::uint32_t g = div255(sg * sa + (d >> 8 & 0xff) * keep);
+    const std::uint32_t r = div255(sr * sa + (d >> 16 & 0xff) * keep);
+    const std::uint32_t a = div255(255 * sa + (d >> 24) * keep);
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+#if defined(__SSE2__)
+// Sixteen-bit lanes, two pixels of four channels each.
+inline __m128i div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i blendTwo(__m128i s, __m128i d, __m128i tint, bool tinted) {
+    if (tinted) s = div255(_mm_mullo_epi16(s, tint));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    // The alpha lane blends 255 by the source's alpha: a + d * (1 - a).
+    const __m128i source = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return div255(_mm_add_epi16(_mm_mullo_epi16(source, alpha), _mm_mullo_epi16(d, keep)));
+}
+
+void drawRow(std::uint32_t* to, const std::uint32_t* from, int n, PixelTint t, bool blend) {
+    const bool tinted = !t.none();
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        __m128i* out = reinterpret_cast<__m128i*>(to + i);
+        if (blend) {
+            const __m128i a = _mm_and_si128(s, alphaMask);
+            // Wholly clear pixels leave the target as it is; wholly opaque ones untinted replace it.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+            if (!tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
+                _mm_storeu_si128(out, s);
+                continue;
+            }
+            const __m128i d = _mm_loadu_si128(out);
+            const __m128i lo = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tint, tinted);
+            const __m128i hi = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tint, tinted);
+            _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
+        } else if (tinted) {
+            const __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), tint));
+            const __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), tint));
+            _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
+        } else {
+            _mm_storeu_si128(out, s);
+        }
+    }
+    for (; i < n; ++i)
+        to[i] = drawOne(from[i], to[i], t, tinted, blend);
+}
+#else
+void drawRow(std::uint32_t* to, const std::uint32_t* from, int n, PixelTint t, bool blend) {
+    const bool tinted = !t.none();
+    for (int i = 0; i < n; ++i)
+        to[i] = drawOne(from[i], to[i], t, tinted, blend);
+}
+#endif
+
+}  // namespace
+
+void fillPixels(const PixelTarget& to, const PixelBox& box, std::uint32_t value) {
+    const PixelBox b = within(box, to.width, to.height);
+    if (b.empty()) return;
+    for (int y = b.y; y < b.y + b.h; ++y) {
+        std::uint32_t* row = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch + b.x;
+        std::fill(row, row + b.w, value);
+    }
+}
+
+void blendColor(const PixelTarget& to, const PixelBox& box, PixelTint color) {
+    const PixelBox b = within(box, to.width, to.height);
+    if (b.empty() || color.a == 0) return;
+    const std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 |
+                               static_cast<std::uint32_t>(color.r) << 16 |
+                               static_cast<std::uint32_t>(color.g) << 8 | color.b;
+    if (color.a == 255) {
+        fillPixels(to, b, argb);
+        return;
+    }
+    const std::vector<std::uint32_t> source(static_cast<std::size_t>(b.w), argb);
+    for (int y = b.y; y < b.y + b.h; ++y)
+        drawRow(to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch + b.x, source.data(), b.w, PixelTint{},
+                true);
+}
+
+void copyPixels(const PixelTarget& to, const PixelSource& from, const PixelBox& box) {
+    const PixelBox b = within(within(box, to.width, to.height), from.width, from.height);
+    if (b.empty()) return;
+    for (int y = b.y; y < b.y + b.h; ++y)
+        std::memcpy(to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch + b.x,
+                    from.pixels + static_cast<std::ptrdiff_t>(y) * from.pitch + b.x,
+                    static_cast<std::size_t>(b.w) * 4);
+}
+
+void drawPixels(const PixelTarget& to, const PixelBox& clip, const PixelSource& from, int x, int y,
+                PixelTint tint, bool blend) {
+    const PixelBox b =
+        intersection(within(clip, to.width, to.height), PixelBox{x, y, from.width, from.height});
+    if (b.empty() || (blend && tint.a == 0)) return;
+    for (int row = b.y; row < b.y + b.h; ++row)
+        drawRow(to.pixels + static_cast<std::ptrdiff_t>(row) * to.pitch + b.x,
+                from.pixels + static_cast<std::ptrdiff_t>(row - y) * from.pitch + (b.x - x), b.w, tint,
+                blend);
+}
+
+void drawScaledPixels(const PixelTarget& to, const PixelBox& clip, const PixelSource& from, float x0,
+                      float y0, float x1, float y1, PixelTint tint, bool blend) {
+    if (from.width <= 0 || from.height <= 0 || x1 <= x0 || y1 <= y0 || (blend && tint.a == 0)) return;
+    const int left = static_cast<int>(std::ceil(x0 - 0.5f)), right = static_cast<int>(std::ceil(x1 - 0.5f));
+    const int top = static_cast<int>(std::ceil(y0 - 0.5f)), bottom = static_cast<int>(std::ceil(y1 - 0.5f));
+    const PixelBox b =
+        intersection(within(clip, to.width, to.height), PixelBox{left, top, right - left, bottom - top});
+    if (b.empty()) return;
+    // The source pixel under each target pixel's centre.
+    auto nearest = [](int at, float origin, float scale, int size) {
+        const int i = static_cast<int>(std::floor((static_cast<float>(at) + 0.5f - origin) * scale));
+        return std::clamp(i, 0, size - 1);
+    };
+    const float across = static_cast<float>(from.width) / (x1 - x0),
+                down = static_cast<float>(from.height) / (y1 - y0);
+    std::vector<int> columns(static_cast<std::size_t>(b.w));
+    for (int i = 0; i < b.w; ++i)
+        columns[static_cast<std::size_t>(i)] = nearest(b.x + i, x0, across, from.width);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(b.w));
+    for (int j = 0; j < b.h; ++j) {
+        const std::uint32_t* source =
+            from.pixels + static_cast<std::ptrdiff_t>(nearest(b.y + j, y0, down, from.height)) * from.pitch;
+        for (int i = 0; i < b.w; ++i)
+            row[static_cast<std::size_t>(i)] = source[columns[static_cast<std::size_t>(i)]];
+        drawRow(to.pixels + static_cast<std::ptrdiff_t>(b.y + j) * to.pitch + b.x, row.data(), b.w, tint,
+                blend);
+    }
+}
+
+}  // namespace hexpop
