@@ -6,7 +6,7 @@
 #include <vector>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace hexpop {
@@ -20,24 +20,6 @@ PixelBox within(const PixelBox& box, int width, int height) {
 constexpr std::uint32_t div255(std::uint32_t x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
-}
-
-// One pixel the way the four-at-a-time path does it, for the ends of rows.
-std::uint32_t drawOne(std::uint32_t s, std::uint32_t d, PixelTint t, bool tinted, bool blend) {
-    std::uint32_t sb = s & 0xff, sg = s >> 8 & 0xff, sr = s >> 16 & 0xff, sa = s >> 24;
-    if (tinted) {
-        sb = div255(sb * t.b);
-        sg = div255(sg * t.g);
-        sr = div255(sr * t.r);
-        sa = div255(sa * t.a);
-    }
-    if (!blend) return sa << 24 | sr << 16 | sg << 8 | sb;
-    const std::uint32_t keep = 255 - sa;
-    const std::uint32_t b = div255(sb * sa + (d & 0xff) * keep);
-    const std::uint32_t g = div255(sg * sa + (d >> 8 & 0xff) * keep);
-    const std::uint32_t r = div255(sr * sa + (d >> 16 & 0xff) * keep);
-    const std::uint32_t a = div255(255 * sa + (d >> 24) * keep);
-    return a << 24 | r << 16 | g << 8 | b;
 }
 
 #if defined(__SSE2__)
@@ -56,22 +38,88 @@ inline __m128i blendTwo(__m128i s, __m128i d, __m128i tint, bool tinted) {
     return div255(_mm_add_epi16(_mm_mullo_epi16(source, alpha), _mm_mullo_epi16(d, keep)));
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Eight pixels at a time where the processor has AVX2, chosen when the game runs: the same steps in
+// both 128-bit halves.
+#define HEXPOP_WIDE_ROWS 1
+__attribute__((target("avx2"))) inline __m256i div255Wide(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i blendFour(__m256i s, __m256i d, __m256i tint, bool tinted) {
+    if (tinted) s = div255Wide(_mm256_mullo_epi16(s, tint));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    const __m256i source =
+        _mm256_or_si256(s, _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0));
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(source, alpha), _mm256_mullo_epi16(d, keep)));
+}
+
+// Draws the row's leading pixels in eights; returns how many it drew.
+__attribute__((target("avx2"))) int drawRowWide(std::uint32_t* to, const std::uint32_t* from, int n,
+                                                PixelTint t, bool blend) {
+    const bool tinted = !t.none();
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint =
+        _mm256_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        __m256i* out = reinterpret_cast<__m256i*>(to + i);
+        if (blend) {
+            const __m256i a = _mm256_and_si256(s, alphaMask);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+            if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+                _mm256_storeu_si256(out, s);
+                continue;
+            }
+            const __m256i d = _mm256_loadu_si256(out);
+            const __m256i lo =
+                blendFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint, tinted);
+            const __m256i hi =
+                blendFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint, tinted);
+            _mm256_storeu_si256(out, _mm256_packus_epi16(lo, hi));
+        } else if (tinted) {
+            const __m256i lo = div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), tint));
+            const __m256i hi = div255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), tint));
+            _mm256_storeu_si256(out, _mm256_packus_epi16(lo, hi));
+        } else {
+            _mm256_storeu_si256(out, s);
+        }
+    }
+    return i;
+}
+
+bool wideRows() {
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return wide;
+}
+#endif
+
 void drawRow(std::uint32_t* to, const std::uint32_t* from, int n, PixelTint t, bool blend) {
+    int i = 0;
+#if defined(HEXPOP_WIDE_ROWS)
+    if (n >= 8 && wideRows()) i = drawRowWide(to, from, n, t, blend);
+#endif
     const bool tinted = !t.none();
     const __m128i zero = _mm_setzero_si128();
     const __m128i tint = _mm_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        __m128i* out = reinterpret_cast<__m128i*>(to + i);
+    auto four = [&](const std::uint32_t* source, std::uint32_t* target) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        __m128i* out = reinterpret_cast<__m128i*>(target);
         if (blend) {
             const __m128i a = _mm_and_si128(s, alphaMask);
             // Wholly clear pixels leave the target as it is; wholly opaque ones untinted replace it.
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) return;
             if (!tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
                 _mm_storeu_si128(out, s);
-                continue;
+                return;
             }
             const __m128i d = _mm_loadu_si128(out);
             const __m128i lo = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tint, tinted);
@@ -84,11 +132,38 @@ void drawRow(std::uint32_t* to, const std::uint32_t* from, int n, PixelTint t, b
         } else {
             _mm_storeu_si128(out, s);
         }
+    };
+    for (; i + 4 <= n; i += 4)
+        four(from + i, to + i);
+    // The last one to three pixels go through the same steps from a copy: clear ones added to fill
+    // the four, which are not written back.
+    if (const int rest = n - i; rest > 0) {
+        std::uint32_t source[4] = {0, 0, 0, 0}, target[4] = {0, 0, 0, 0};
+        std::memcpy(source, from + i, static_cast<std::size_t>(rest) * 4);
+        std::memcpy(target, to + i, static_cast<std::size_t>(rest) * 4);
+        four(source, target);
+        std::memcpy(to + i, target, static_cast<std::size_t>(rest) * 4);
     }
-    for (; i < n; ++i)
-        to[i] = drawOne(from[i], to[i], t, tinted, blend);
 }
 #else
+// One pixel at a time where the processor has no SSE2.
+std::uint32_t drawOne(std::uint32_t s, std::uint32_t d, PixelTint t, bool tinted, bool blend) {
+    std::uint32_t sb = s & 0xff, sg = s >> 8 & 0xff, sr = s >> 16 & 0xff, sa = s >> 24;
+    if (tinted) {
+        sb = div255(sb * t.b);
+        sg = div255(sg * t.g);
+        sr = div255(sr * t.r);
+        sa = div255(sa * t.a);
+    }
+    if (!blend) return sa << 24 | sr << 16 | sg << 8 | sb;
+    const std::uint32_t keep = 255 - sa;
+    const std::uint32_t b = div255(sb * sa + (d & 0xff) * keep);
+    const std::uint32_t g = div255(sg * sa + (d >> 8 & 0xff) * keep);
+    const std::uint32_t r = div255(sr * sa + (d >> 16 & 0xff) * keep);
+    const std::uint32_t a = div255(255 * sa + (d >> 24) * keep);
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
 void drawRow(std::uint32_t* to, const std::uint32_t* from, int n, PixelTint t, bool blend) {
     const bool tinted = !t.none();
     for (int i = 0; i < n; ++i)
@@ -117,7 +192,8 @@ void blendColor(const PixelTarget& to, const PixelBox& box, PixelTint color) {
         fillPixels(to, b, argb);
         return;
     }
-    const std::vector<std::uint32_t> source(static_cast<std::size_t>(b.w), argb);
+    thread_local std::vector<std::uint32_t> source;  // kept: a fill a frame allocates nothing
+    source.assign(static_cast<std::size_t>(b.w), argb);
     for (int y = b.y; y < b.y + b.h; ++y)
         drawRow(to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch + b.x, source.data(), b.w, PixelTint{},
                 true);
@@ -158,10 +234,13 @@ void drawScaledPixels(const PixelTarget& to, const PixelBox& clip, const PixelSo
     };
     const float across = static_cast<float>(from.width) / (x1 - x0),
                 down = static_cast<float>(from.height) / (y1 - y0);
-    std::vector<int> columns(static_cast<std::size_t>(b.w));
+    // Kept from call to call: copies a frame allocate nothing.
+    thread_local std::vector<int> columns;
+    thread_local std::vector<std::uint32_t> row;
+    columns.resize(static_cast<std::size_t>(b.w));
+    row.resize(static_cast<std::size_t>(b.w));
     for (int i = 0; i < b.w; ++i)
         columns[static_cast<std::size_t>(i)] = nearest(b.x + i, x0, across, from.width);
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(b.w));
     for (int j = 0; j < b.h; ++j) {
         const std::uint32_t* source =
             from.pixels + static_cast<std::ptrdiff_t>(nearest(b.y + j, y0, down, from.height)) * from.pitch;
