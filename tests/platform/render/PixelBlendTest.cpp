@@ -67,8 +67,16 @@ public:
         SDL_RenderFlush(renderer_);
     }
 
-    std::uint32_t at(int x, int y) const {
-        return static_cast<const std::uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+    /// The largest difference of a channel between its picture and `ours`, a picture of its size.
+    int worstDifference(const std::vector<std::uint32_t>& ours) const {
+        int worst = 0;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x)
+                worst =
+                    std::max(worst, channelDifference(ours[static_cast<std::size_t>(y * surface_->w + x)],
+                                                      static_cast<const std::uint32_t*>(
+                                                          surface_->pixels)[y * (surface_->pitch / 4) + x]));
+        return worst;
     }
 
 private:
@@ -113,12 +121,7 @@ TEST(PixelBlend, CopiesMatchTheSoftwareRenderer) {
         std::vector<std::uint32_t> ours = start;
         drawPixels({ours.data(), kWidth, kWidth, kHeight}, {c.clip.x, c.clip.y, c.clip.w, c.clip.h},
                    {source.data(), c.w, c.w, c.h}, c.x, c.y, c.tint, c.blend);
-        int worst = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                worst = std::max(
-                    worst, channelDifference(ours[static_cast<std::size_t>(y * kWidth + x)], sdl.at(x, y)));
-        EXPECT_LE(worst, 3);
+        EXPECT_LE(sdl.worstDifference(ours), 3);
     }
 }
 
@@ -135,12 +138,7 @@ TEST(PixelBlend, BlendedFillsMatchTheSoftwareRenderer) {
         sdl.fill({-3, 5, 21, 30}, color);
         std::vector<std::uint32_t> ours = start;
         blendColor({ours.data(), kWidth, kWidth, kHeight}, {-3, 5, 21, 30}, color);
-        int worst = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                worst = std::max(
-                    worst, channelDifference(ours[static_cast<std::size_t>(y * kWidth + x)], sdl.at(x, y)));
-        EXPECT_LE(worst, 2);
+        EXPECT_LE(sdl.worstDifference(ours), 2);
     }
 }
 
