@@ -697,6 +697,8 @@ void Renderer::endFrame() {
         invalid_ ? DirtyRegion::whole(all) : DirtyRegion::between(f.previous, f.summaries, all);
     // A target that forgets its pictures between frames is drawn whole whenever anything changed.
     if (!keepsPixels_ && !region.unchanged() && !region.isWhole()) region = DirtyRegion::whole(all);
+    // What was asked of SDL before this frame reaches the pixels before this frame's own copies.
+    if (own_.pixels && !region.unchanged()) SDL_RenderFlush(sdl_);
     // The layer's picture holds the clear and the draws before `first`.
     const std::size_t first = own_.pixels && composeLayer(invalid_) ? layer_.depth() - 1 : 0;
     redraw(region, first, f.draws.size(), own_.pixels ? own_ : target);
