@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/render/Downscale.h"
 #include "platform/render/ReadableTexture.h"
 #include "platform/render/StretchedSvg.h"
 
@@ -73,7 +74,27 @@ SDL_Texture* ArtCache::texture(const std::string& key, float pixelWidth, float p
     const int w = quantizePixels(pixelWidth), h = quantizePixels(pixelHeight);
     Art& a = art(key);
     if (SDL_Texture* t = find(a, w, h, frame)) return t;
+    if (SDL_Texture* t = resampled(key, a, w, h, frame)) return t;
     return rasterize(key, a, w, h, frame);
+}
+
+SDL_Texture* ArtCache::resampled(const std::string& key, Art& art, int width, int height,
+                                 std::uint64_t frame) {
+    // The smallest raster at most twice as large each way: averaged down, it looks like the art
+    // rasterized at this size, at a small part of the cost.
+    const Raster* from = nullptr;
+    for (const Raster& r : art.rasters)
+        if (r.width >= width && r.height >= height && r.width <= 2 * width && r.height <= 2 * height &&
+            (!from || r.width * r.height < from->width * from->height))
+            from = &r;
+    if (!from) return nullptr;
+    SDL_Surface* surface = nullptr;
+    if (TexturePixels pixels(from->texture); !pixels.empty())
+        surface = downscaled(pixels.source(), width, height);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = toTexture(key, art, surface);
+    if (texture) art.rasters.push_back({width, height, texture, frame});
+    return texture;
 }
 
 bool ArtCache::wished(Art& art, const Turn& turn, std::uint64_t frame) {

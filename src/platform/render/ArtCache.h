@@ -115,6 +115,9 @@ private:
     const PremultipliedImage* uprightPixels(const std::string& key, Art& art, int width, int height,
                                             std::uint64_t frame);
     SDL_Texture* toTexture(const std::string& key, Art& art, SDL_Surface* surface);
+    /// A raster of this size averaged down from a larger one of the art; null when there is none
+    /// near enough in size (or its pixels cannot be read).
+    SDL_Texture* resampled(const std::string& key, Art& art, int width, int height, std::uint64_t frame);
     SDL_Texture* rasterize(const std::string& key, Art& art, int width, int height, std::uint64_t frame);
 
     /// The art last found for a key string at some address: nodes keep their keys, so most lookups
