@@ -251,4 +251,39 @@ void drawScaledPixels(const PixelTarget& to, const PixelBox& clip, const PixelSo
     }
 }
 
+void drawTurnedPixels(const PixelTarget& to, const PixelBox& clip, const PixelSource& from, float x0,
+                      float y0, float x1, float y1, float x3, float y3, PixelTint tint) {
+    const float ux = x1 - x0, uy = y1 - y0, vx = x3 - x0, vy = y3 - y0;
+    const float det = ux * vy - uy * vx;
+    if (from.width <= 0 || from.height <= 0 || std::abs(det) < 1e-6f || tint.a == 0) return;
+    const float x2 = x1 + vx, y2 = y1 + vy;
+    const float left = std::min({x0, x1, x2, x3}), right = std::max({x0, x1, x2, x3});
+    const float top = std::min({y0, y1, y2, y3}), bottom = std::max({y0, y1, y2, y3});
+    const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
+    const PixelBox b = intersection(
+        within(clip, to.width, to.height),
+        PixelBox{l, t, static_cast<int>(std::ceil(right)) - l, static_cast<int>(std::ceil(bottom)) - t});
+    if (b.empty()) return;
+    // Where a pixel centre lies across (u) and down (v) the picture, 0 to 1 inside it; both move by
+    // a fixed step from one pixel of a row to the next.
+    const float uStep = vy / det, vStep = -uy / det;
+    thread_local std::vector<std::uint32_t> row;
+    row.resize(static_cast<std::size_t>(b.w));
+    const float w = static_cast<float>(from.width), h = static_cast<float>(from.height);
+    for (int j = 0; j < b.h; ++j) {
+        const float dx = static_cast<float>(b.x) + 0.5f - x0, dy = static_cast<float>(b.y + j) + 0.5f - y0;
+        float u = (dx * vy - dy * vx) / det, v = (ux * dy - uy * dx) / det;
+        for (int i = 0; i < b.w; ++i, u += uStep, v += vStep) {
+            const bool inside = u >= 0 && u < 1 && v >= 0 && v < 1;
+            const int sx = std::min(static_cast<int>(u * w), from.width - 1);
+            const int sy = std::min(static_cast<int>(v * h), from.height - 1);
+            row[static_cast<std::size_t>(i)] =
+                inside ? from.pixels[static_cast<std::ptrdiff_t>(sy) * from.pitch + sx] : 0;
+        }
+        // Outside the picture the row holds clear pixels, which the blend leaves as they are.
+        drawRow(to.pixels + static_cast<std::ptrdiff_t>(b.y + j) * to.pitch + b.x, row.data(), b.w, tint,
+                true);
+    }
+}
+
 }  // namespace hexpop

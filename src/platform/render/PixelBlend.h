@@ -48,4 +48,11 @@ void drawPixels(const PixelTarget& to, const PixelBox& clip, const PixelSource& 
 void drawScaledPixels(const PixelTarget& to, const PixelBox& clip, const PixelSource& from, float x0,
                       float y0, float x1, float y1, PixelTint tint, bool blend);
 
+/// Draws `from` over the parallelogram whose top-left, top-right and bottom-left corners are
+/// (x0, y0), (x1, y1) and (x3, y3), onto the target pixels whose centres lie inside it and inside
+/// `clip`, each from the source pixel under its centre, tinted and blended by its alpha (an opaque
+/// picture's pixels replace the target's).
+void drawTurnedPixels(const PixelTarget& to, const PixelBox& clip, const PixelSource& from, float x0,
+                      float y0, float x1, float y1, float x3, float y3, PixelTint tint);
+
 }  // namespace hexpop

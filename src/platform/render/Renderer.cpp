@@ -128,6 +128,7 @@ struct Renderer::Frames {
         /// which the renderer blends (or, not `blend`, copies) into a target with pixels itself.
         bool own = false, blend = false;
         bool scaled = false;  ///< a copy stretched over `stretched` instead
+        bool turned = false;  ///< a copy over the quad of its vertices instead
         PixelBox at;
         PixelRect stretched;
         PixelTint tint;
@@ -637,13 +638,18 @@ void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count
     hash.add(static_cast<std::uint64_t>(quad) << 1 | static_cast<std::uint64_t>(fading));
     hash.addBytes(&f.clip, sizeof f.clip);
     hash.addBytes(v, count * sizeof(SDL_Vertex));
-    Frames::Draw draw{texture, first, count, quad, fading, f.clip, box, false, false, false, {}, {}, {}};
-    // An upright quad in one colour: a copy, 1:1 on the nearest whole pixels when it has its
-    // texture's size, else stretched.
-    if (keepsPixels_ && texture && quad && v[0].position.x == x0 && v[0].position.y == y0 &&
-        v[1].position.x == x1 && v[1].position.y == y0 && v[2].position.x == x1 && v[2].position.y == y1 &&
-        v[3].position.x == x0 && v[3].position.y == y1 && v[0].tex_coord.x == 0 && v[0].tex_coord.y == 0 &&
-        v[2].tex_coord.x == 1 && v[2].tex_coord.y == 1) {
+    Frames::Draw draw{texture, first, count, quad,  fading, f.clip, box,
+                      false,   false, false, false, {},     {},     {}};
+    // A quad in one colour: a copy, 1:1 on the nearest whole pixels when it is upright and has its
+    // texture's size, else stretched, or turned when it is a turned or slanted rectangle.
+    const bool upright = v[0].position.x == x0 && v[0].position.y == y0 && v[1].position.x == x1 &&
+                         v[1].position.y == y0 && v[2].position.x == x1 && v[2].position.y == y1 &&
+                         v[3].position.x == x0 && v[3].position.y == y1;
+    const bool parallelogram =
+        quad && std::abs(v[0].position.x + v[2].position.x - v[1].position.x - v[3].position.x) < 0.01f &&
+        std::abs(v[0].position.y + v[2].position.y - v[1].position.y - v[3].position.y) < 0.01f;
+    if (keepsPixels_ && texture && quad && (upright || parallelogram) && v[0].tex_coord.x == 0 &&
+        v[0].tex_coord.y == 0 && v[2].tex_coord.x == 1 && v[2].tex_coord.y == 1) {
         Uint32 format = 0;
         int access = 0, w = 0, h = 0;
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
@@ -655,6 +661,7 @@ void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count
             draw.own = true;
             draw.blend = fading || mode == SDL_BLENDMODE_BLEND;
             draw.tint = {c.r, c.g, c.b, c.a};
+            draw.turned = !upright;
             draw.scaled = static_cast<float>(w) != x1 - x0 || static_cast<float>(h) != y1 - y0;
             draw.at = {static_cast<int>(std::floor(x0 + 0.5f)), static_cast<int>(std::floor(y0 + 0.5f)), w,
                        h};
@@ -778,6 +785,11 @@ void Renderer::redraw(const DirtyRegion& region, std::size_t first, std::size_t 
                 if (!d.texture) {
                     blendColor(to, intersection(within, d.at), d.tint);
                 } else if (TexturePixels pixels(d.texture); pixels.empty()) {
+                } else if (d.turned) {
+                    const SDL_Vertex* q = f.vertices.data() + d.first;
+                    drawTurnedPixels(to, within, pixels.source(), q[0].position.x, q[0].position.y,
+                                     q[1].position.x, q[1].position.y, q[3].position.x, q[3].position.y,
+                                     d.tint);
                 } else if (d.scaled) {
                     const PixelRect& s = d.stretched;
                     drawScaledPixels(to, within, pixels.source(), s.x, s.y, s.x + s.w, s.y + s.h, d.tint,

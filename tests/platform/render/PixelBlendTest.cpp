@@ -186,5 +186,25 @@ TEST(PixelBlend, StretchedCopiesCoverThePixelsTheirRectangleHolds) {
     EXPECT_EQ(drawn, 4) << "only the clip's pixels";
 }
 
+// A turned copy covers the pixels whose centres lie inside its parallelogram, each from the source
+// pixel under that centre: turned a quarter, the picture's width runs down the target.
+TEST(PixelBlend, TurnedCopiesCoverTheirParallelogram) {
+    const std::uint32_t red = 0xffff0000u, blue = 0xff0000ffu, below = 0xff000000u;
+    const std::vector<std::uint32_t> halves = {red, blue};
+    std::vector<std::uint32_t> target(8 * 8, below);
+    // Top-left corner at (4, 2), the width along (0, 4), the height along (-2, 0).
+    drawTurnedPixels({target.data(), 8, 8, 8}, {0, 0, 8, 8}, {halves.data(), 2, 2, 1}, 4, 2, 4, 6, 2, 2, {});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 2 && x < 4 && y >= 2 && y < 6;
+            const std::uint32_t want = !inside ? below : y < 4 ? red : blue;
+            EXPECT_EQ(target[static_cast<std::size_t>(y * 8 + x)], want) << x << "," << y;
+        }
+    std::vector<std::uint32_t> faded(8 * 8, below);
+    drawTurnedPixels({faded.data(), 8, 8, 8}, {0, 0, 8, 8}, {halves.data(), 2, 2, 1}, 4, 2, 4, 6, 2, 2,
+                     {255, 255, 255, 128});
+    EXPECT_NEAR(static_cast<int>(faded[2 * 8 + 2] >> 16 & 0xff), 128, 1) << "tinted like any copy";
+}
+
 }  // namespace
 }  // namespace hexpop
