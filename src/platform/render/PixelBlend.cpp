@@ -199,6 +199,34 @@ void blendColor(const PixelTarget& to, const PixelBox& box, PixelTint color) {
                 true);
 }
 
+void fillTriangle(const PixelTarget& to, const PixelBox& clip, float ax, float ay, float bx, float by,
+                  float cx, float cy, PixelTint color) {
+    struct Point {
+        float x, y;
+    };
+    Point p[3] = {{ax, ay}, {bx, by}, {cx, cy}};
+    // Each edge is taken from its upper end (then its left one), so that two triangles sharing it
+    // find the same crossings.
+    auto above = [](const Point& a, const Point& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
+    std::sort(p, p + 3, above);
+    const PixelBox b = within(clip, to.width, to.height);
+    if (b.empty() || color.a == 0 || p[2].y <= p[0].y) return;
+    auto crossing = [](const Point& from, const Point& to, float y) {
+        return from.x + (to.x - from.x) * ((y - from.y) / (to.y - from.y));
+    };
+    const int first = std::max(b.y, static_cast<int>(std::ceil(p[0].y - 0.5f)));
+    const int end = std::min(b.y + b.h, static_cast<int>(std::ceil(p[2].y - 0.5f)));
+    for (int y = first; y < end; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        const float along = crossing(p[0], p[2], centre);
+        const float other = centre < p[1].y ? crossing(p[0], p[1], centre) : crossing(p[1], p[2], centre);
+        const float left = std::min(along, other), right = std::max(along, other);
+        const int x0 = std::max(b.x, static_cast<int>(std::ceil(left - 0.5f)));
+        const int x1 = std::min(b.x + b.w, static_cast<int>(std::ceil(right - 0.5f)));
+        if (x1 > x0) blendColor(to, PixelBox{x0, y, x1 - x0, 1}, color);
+    }
+}
+
 void copyPixels(const PixelTarget& to, const PixelSource& from, const PixelBox& box) {
     const PixelBox b = within(within(box, to.width, to.height), from.width, from.height);
     if (b.empty()) return;

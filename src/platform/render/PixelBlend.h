@@ -33,6 +33,11 @@ void fillPixels(const PixelTarget& to, const PixelBox& box, std::uint32_t value)
 /// Blends `color` (RGBA) over the pixels of `box` (cut to the target), as a blending fill does.
 void blendColor(const PixelTarget& to, const PixelBox& box, PixelTint color);
 
+/// Blends `color` over the target pixels whose centres lie inside the triangle (a, b, c) and inside
+/// `clip`. Triangles that share an edge share no pixel: a centre on the edge belongs to one of them.
+void fillTriangle(const PixelTarget& to, const PixelBox& clip, float ax, float ay, float bx, float by,
+                  float cx, float cy, PixelTint color);
+
 /// Copies the pixels of `box` from a source of the target's size to the same place.
 void copyPixels(const PixelTarget& to, const PixelSource& from, const PixelBox& box);
 

@@ -125,13 +125,15 @@ struct Renderer::Frames {
         SDL_Rect clip;
         PixelBox box;
         /// A 1:1 copy of a readable texture to `at`, or a fill of `at` in one colour (no texture),
-        /// which the renderer blends (or, not `blend`, copies) into a target with pixels itself.
+        /// which the renderer blends (or, not `blend`, copies) into a target with pixels itself;
+        /// or one of the other kinds it draws itself, below.
         bool own = false, blend = false;
-        bool scaled = false;  ///< a copy stretched over `stretched` instead
-        bool turned = false;  ///< a copy over the quad of its vertices instead
-        PixelBox at;
-        PixelRect stretched;
-        PixelTint tint;
+        bool scaled = false;     ///< a copy stretched over `stretched` instead
+        bool turned = false;     ///< a copy over the quad of its vertices instead
+        bool triangles = false;  ///< no texture: the triangles of its vertices filled, not `at`
+        PixelBox at{};
+        PixelRect stretched{};
+        PixelTint tint{};
     };
     Color background, bars;
     SDL_Rect clip{};
@@ -638,8 +640,7 @@ void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count
     hash.add(static_cast<std::uint64_t>(quad) << 1 | static_cast<std::uint64_t>(fading));
     hash.addBytes(&f.clip, sizeof f.clip);
     hash.addBytes(v, count * sizeof(SDL_Vertex));
-    Frames::Draw draw{texture, first, count, quad,  fading, f.clip, box,
-                      false,   false, false, false, {},     {},     {}};
+    Frames::Draw draw{texture, first, count, quad, fading, f.clip, box};
     // A quad in one colour: a copy, 1:1 on the nearest whole pixels when it is upright and has its
     // texture's size, else stretched, or turned when it is a turned or slanted rectangle.
     const bool upright = v[0].position.x == x0 && v[0].position.y == y0 && v[1].position.x == x1 &&
@@ -668,15 +669,16 @@ void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count
             draw.stretched = {x0, y0, x1 - x0, y1 - y0};
         }
     }
-    if (keepsPixels_ && !texture && count == 6) {
-        // Two triangles that make an upright rectangle: a fill of the pixels whose centres it covers.
-        if (const std::optional<PixelBox> rect = uprightRectangle(v); rect) {
-            const SDL_Color c = v[0].color;
-            draw.own = true;
-            draw.blend = true;
-            draw.tint = {c.r, c.g, c.b, c.a};
-            draw.at = *rect;
-        }
+    if (keepsPixels_ && !texture && count % 3 == 0) {
+        // Filled triangles in one colour (as fillTriangles gives them): each a fill of the pixels
+        // whose centres it covers, two that make an upright rectangle one fill of it.
+        const SDL_Color c = v[0].color;
+        draw.own = true;
+        draw.blend = true;
+        draw.tint = {c.r, c.g, c.b, c.a};
+        const std::optional<PixelBox> rect = count == 6 ? uprightRectangle(v) : std::nullopt;
+        draw.triangles = !rect;
+        if (rect) draw.at = *rect;
     }
     f.draws.push_back(draw);
     f.summaries.push_back({hash.h, box});
@@ -782,7 +784,12 @@ void Renderer::redraw(const DirtyRegion& region, std::size_t first, std::size_t 
             if (within.empty() || intersection(d.box, area).empty()) continue;
             if (d.own && to.pixels) {
                 drawQueued();
-                if (!d.texture) {
+                if (d.triangles) {
+                    const SDL_Vertex* t = f.vertices.data() + d.first;
+                    for (std::size_t k = 0; k + 2 < d.count; k += 3)
+                        fillTriangle(to, within, t[k].position.x, t[k].position.y, t[k + 1].position.x,
+                                     t[k + 1].position.y, t[k + 2].position.x, t[k + 2].position.y, d.tint);
+                } else if (!d.texture) {
                     blendColor(to, intersection(within, d.at), d.tint);
                 } else if (TexturePixels pixels(d.texture); pixels.empty()) {
                 } else if (d.turned) {

@@ -5,9 +5,9 @@
 // are drawn again (on a target that keeps its pixels, such as the software renderer's), and a
 // frame that changes nothing draws nothing. There the draws at the bottom that stay the same are
 // also kept composed in a picture of their own (a StaticLayer), so that a changed box costs a copy
-// of it and the draws above it; and the 1:1 copies, nearly every draw there, are blended into the
-// target by this renderer itself (PixelBlend), without the software renderer's set-up for each. One
-// frame:
+// of it and the draws above it; and the copies of rasters (1:1, stretched or turned) and the filled
+// triangles, nearly every draw there, are blended into the target by this renderer itself
+// (PixelBlend), without the software renderer's set-up for each. One frame:
 //   renderer.beginFrame(background);
 //   renderer.draw(gameRoot, gameCamera);
 //   renderer.draw(uiRoot, uiCamera);

@@ -123,8 +123,9 @@ TEST(DiscRaster, LooksLikeTheTrianglesItReplaces) {
         EXPECT_EQ(triangles.discs, 0u);
         const Coverage r = coverage(raster), t = coverage(triangles);
         EXPECT_GT(t.pixels, c.radius * c.radius * 2) << c.radius;
-        // As large, and where the disc is: the triangles land up to a pixel up and left of it.
-        EXPECT_NEAR(r.pixels, t.pixels, std::max(3.f, t.pixels * 0.12f)) << c.radius;
+        // As large, and where the disc is: the triangles land up to a pixel up and left of it. A disc
+        // a few pixels wide differs by some of its rim's pixels between any two ways of filling it.
+        EXPECT_NEAR(r.pixels, t.pixels, std::max(6.f, t.pixels * 0.12f)) << c.radius;
         EXPECT_NEAR(r.x + 0.5f, centre.x, 0.5f) << c.radius;
         EXPECT_NEAR(r.y + 0.5f, 200 - centre.y, 0.5f) << c.radius;
         EXPECT_NEAR(r.x, t.x, 1.25f) << c.radius;

@@ -206,5 +206,35 @@ TEST(PixelBlend, TurnedCopiesCoverTheirParallelogram) {
     EXPECT_NEAR(static_cast<int>(faded[2 * 8 + 2] >> 16 & 0xff), 128, 1) << "tinted like any copy";
 }
 
+// Triangles that share an edge share no pixel: a see-through square made of two, split along
+// either diagonal or not on whole pixels, blends each pixel inside it once and none outside.
+TEST(PixelBlend, TrianglesSharingAnEdgeBlendEachPixelOnce) {
+    struct Case {
+        float x0, y0, x1, y1;
+        bool otherDiagonal;
+    };
+    for (const Case& c : {Case{2, 2, 10, 9, false}, Case{2, 2, 10, 9, true},
+                          Case{1.3f, 2.7f, 9.6f, 8.2f, false}, Case{1.3f, 2.7f, 9.6f, 8.2f, true}}) {
+        SCOPED_TRACE(std::to_string(c.x0) + (c.otherDiagonal ? " other diagonal" : ""));
+        std::vector<std::uint32_t> target(12 * 12, 0xff000000u);
+        const PixelTarget to{target.data(), 12, 12, 12};
+        const PixelTint half{255, 255, 255, 128};
+        if (c.otherDiagonal) {
+            fillTriangle(to, {0, 0, 12, 12}, c.x1, c.y0, c.x0, c.y1, c.x0, c.y0, half);
+            fillTriangle(to, {0, 0, 12, 12}, c.x1, c.y0, c.x1, c.y1, c.x0, c.y1, half);
+        } else {
+            fillTriangle(to, {0, 0, 12, 12}, c.x0, c.y0, c.x1, c.y0, c.x1, c.y1, half);
+            fillTriangle(to, {0, 0, 12, 12}, c.x0, c.y0, c.x1, c.y1, c.x0, c.y1, half);
+        }
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+                const bool inside = cx >= c.x0 && cx < c.x1 && cy >= c.y0 && cy < c.y1;
+                const int red = static_cast<int>(target[static_cast<std::size_t>(y * 12 + x)] >> 16 & 0xff);
+                EXPECT_NEAR(red, inside ? 128 : 0, 1) << x << "," << y;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace hexpop
