@@ -178,7 +178,13 @@ void fillPixels(const PixelTarget& to, const PixelBox& box, std::uint32_t value)
     if (b.empty()) return;
     for (int y = b.y; y < b.y + b.h; ++y) {
         std::uint32_t* row = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch + b.x;
-        std::fill(row, row + b.w, value);
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+        for (; x + 4 <= b.w; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+        std::fill(row + x, row + b.w, value);
     }
 }
 

@@ -761,8 +761,18 @@ void Renderer::redraw(const DirtyRegion& region, std::size_t first, std::size_t 
             if (first > 0) {
                 copyPixels(to, layer, area);
             } else {
-                fillPixels(to, area, barsPixel_);
-                fillPixels(to, intersection(frame, area), backgroundPixel_);
+                // The background inside the design frame, the bars in the strips around it.
+                const PixelBox inside = intersection(frame, area);
+                fillPixels(to, inside, backgroundPixel_);
+                if (inside.empty()) {
+                    fillPixels(to, area, barsPixel_);
+                } else {
+                    const int right = inside.x + inside.w, bottom = inside.y + inside.h;
+                    fillPixels(to, {area.x, area.y, area.w, inside.y - area.y}, barsPixel_);
+                    fillPixels(to, {area.x, bottom, area.w, area.y + area.h - bottom}, barsPixel_);
+                    fillPixels(to, {area.x, inside.y, inside.x - area.x, inside.h}, barsPixel_);
+                    fillPixels(to, {right, inside.y, area.x + area.w - right, inside.h}, barsPixel_);
+                }
             }
         } else {
             SDL_RenderSetClipRect(sdl_, &clip);
