@@ -18,27 +18,14 @@ const std::uint32_t* row(const SDL_Surface& surface, int y) {
 
 }  // namespace
 
-ArgbImage argbPixels(const SDL_Surface& surface) {
-    ArgbImage image;
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || surface.w <= 0 || surface.h <= 0) return image;
-    image.width = surface.w;
-    image.height = surface.h;
-    image.pixels.resize(static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h));
-    for (int y = 0; y < surface.h; ++y)
-        std::memcpy(image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.w),
-                    row(surface, y), static_cast<std::size_t>(surface.w) * 4);
-    return image;
-}
-
-SDL_Surface* fadedSurface(const ArgbImage& image, int alpha) {
-    if (image.empty()) return nullptr;
+SDL_Surface* fadedSurface(const PixelSource& image, int alpha) {
+    if (!image.pixels || image.width <= 0 || image.height <= 0) return nullptr;
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     const auto keep = static_cast<std::uint32_t>(std::clamp(alpha, 0, 255));
     for (int y = 0; y < image.height; ++y) {
-        const std::uint32_t* from =
-            image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+        const std::uint32_t* from = image.pixels + static_cast<std::ptrdiff_t>(y) * image.pitch;
         auto* to = static_cast<std::uint32_t*>(
             static_cast<void*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch));
         for (int x = 0; x < image.width; ++x) {

@@ -1,10 +1,12 @@
 #pragma once
-// Pixels kept beside a texture (ARGB8888, not premultiplied), so that the software renderer can be
-// given a faded copy instead of fading the texture as it copies it, which costs it several plain
-// copies; and the layers of a painted text put together into one such image.
+// Pixels kept beside a texture (ARGB8888, not premultiplied): the layers of a painted text put
+// together into one such image, and faded copies of pixels, which SDL's software renderer copies
+// faster than it fades a copy.
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "platform/render/PixelBlend.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,14 +19,12 @@ struct ArgbImage {
     std::vector<std::uint32_t> pixels;  ///< row after row, no padding
 
     bool empty() const { return pixels.empty(); }
+    PixelSource source() const { return {pixels.data(), width, width, height}; }
 };
 
-/// The surface's pixels (ARGB8888) as an ArgbImage; empty for another format.
-ArgbImage argbPixels(const SDL_Surface& surface);
-
-/// A new ARGB8888 surface with the image's pixels, their alpha scaled by `alpha` (255: as they are);
-/// null when memory runs out.
-SDL_Surface* fadedSurface(const ArgbImage& image, int alpha);
+/// A new ARGB8888 surface with the pixels, their alpha scaled by `alpha` (255: as they are); null
+/// when there are none or memory runs out.
+SDL_Surface* fadedSurface(const PixelSource& image, int alpha);
 
 /// A blending texture made from `surface`, which it frees; null for a null surface or when the
 /// texture cannot be made.

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/render/ArgbImage.h"
 #include "platform/render/Downscale.h"
 #include "platform/render/ReadableTexture.h"
 #include "platform/render/StretchedSvg.h"
@@ -140,11 +141,8 @@ SDL_Texture* ArtCache::turnedTexture(const std::string& key, int sourceWidth, in
     if (!a.source || (!atOnce && !wished(a, turn, frame))) return nullptr;
     const PremultipliedImage* upright = uprightPixels(key, a, sourceWidth, sourceHeight, frame);
     if (!upright) return nullptr;
-    SDL_Surface* turned = turnedRaster(*upright, corners, width, height);
-    if (!turned) return nullptr;
-    ArgbImage pixels = atOnce ? argbPixels(*turned) : ArgbImage{};
-    SDL_Texture* texture = toTexture(key, a, turned);
-    if (texture) a.turned.push_back({turn, texture, frame, std::move(pixels)});
+    SDL_Texture* texture = toTexture(key, a, turnedRaster(*upright, corners, width, height));
+    if (texture) a.turned.push_back({turn, texture, frame});
     return texture;
 }
 
@@ -155,9 +153,10 @@ SDL_Texture* ArtCache::turnedOnce(const std::string& key, int sourceWidth, int s
     const Turn turn{sourceWidth, sourceHeight, corners, width, height};
     SDL_Surface* turned = nullptr;
     for (TurnedRaster& r : a.turned)
-        if (r.turn == turn && !r.pixels.empty()) {
+        if (r.turn == turn) {
             r.lastUsed = frame;
-            turned = fadedSurface(r.pixels, alpha);
+            if (TexturePixels pixels(r.texture); !pixels.empty())
+                turned = fadedSurface(pixels.source(), alpha);
         }
     if (!turned) {
         const PremultipliedImage* upright = uprightPixels(key, a, sourceWidth, sourceHeight, frame);

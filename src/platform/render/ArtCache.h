@@ -13,7 +13,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/ArgbImage.h"
 #include "platform/render/TurnedRaster.h"
 
 struct SDL_Renderer;
@@ -53,8 +52,8 @@ public:
                                bool atOnce = false);
     /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a new
     /// texture of `width` × `height` with its alpha scaled by `alpha`, for this frame alone: the caller
-    /// destroys it. It is copied from a raster turnedTexture made at once for the same drawing, else
-    /// turned, and the upright pixels are kept for the next frame's turn. Null when the art cannot be
+    /// destroys it. It is copied from a raster turnedTexture made for the same drawing, else turned,
+    /// and the upright pixels are kept for the next frame's turn. Null when the art cannot be
     /// drawn.
     SDL_Texture* turnedOnce(const std::string& key, int sourceWidth, int sourceHeight, const Corners& corners,
                             int width, int height, int alpha, std::uint64_t frame);
@@ -81,7 +80,6 @@ private:
         Turn turn;
         SDL_Texture* texture;
         std::uint64_t lastUsed;
-        ArgbImage pixels;  ///< kept for a raster made at once, to fade it cheaply
     };
     /// A raster asked for in `frames` frames, the last of them `last`; upright ones have no corners.
     struct Wish {

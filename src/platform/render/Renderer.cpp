@@ -248,7 +248,7 @@ public:
         const std::size_t first = pool.size();
         for (std::size_t i = 0; i < n; ++i)
             pool.push_back(vertex(points[i], c, {0, 0}));
-        owner_.record(nullptr, first, n, false, false);
+        owner_.record(nullptr, first, n, false);
     }
 
     void fillDisc(Vec2 centre, float radius, Color color) override {
@@ -368,7 +368,7 @@ private:
             return true;
         }
         // SDL's software renderer fades a copy slowly: a faded text is copied from a faded copy.
-        SDL_Texture* once = blendedTexture(owner_.sdl_, fadedSurface(image->pixels, c.a));
+        SDL_Texture* once = blendedTexture(owner_.sdl_, fadedSurface(image->pixels.source(), c.a));
         if (!once) {
             drawScreenQuad(image->fill, rect, Color::white().withAlpha(tint.a));
             return true;
@@ -483,15 +483,11 @@ private:
         SDL_Color c = toSdl(tint);
         if (c.a == 0) return;
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        // An opaque picture that is fading in or out must blend for the while.
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(texture, &mode);
-        const bool fading = mode == SDL_BLENDMODE_NONE && c.a < 255;
         std::vector<SDL_Vertex>& pool = owner_.frames_->vertices;
         const std::size_t first = pool.size();
         for (int i = 0; i < 4; ++i)
             pool.push_back({{s[i].x, s[i].y}, c, uv[i]});
-        owner_.record(texture, first, 4, true, fading, content);
+        owner_.record(texture, first, 4, true, content);
     }
 
     SDL_Rect screenBounds(const Quad& quad) const {
@@ -619,10 +615,14 @@ void Renderer::draw(const Node& root, const Camera& camera) {
     drawTree(root, context);
 }
 
-void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading,
+void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad,
                       std::uint64_t content) {
     Frames& f = *frames_;
     const SDL_Vertex* v = f.vertices.data() + first;
+    // An opaque picture that is fading in or out must blend for the while.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (texture) SDL_GetTextureBlendMode(texture, &mode);
+    const bool fading = texture && mode == SDL_BLENDMODE_NONE && v[0].color.a < 255;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (std::size_t i = 1; i < count; ++i) {
         x0 = std::min(x0, v[i].position.x);
@@ -653,12 +653,11 @@ void Renderer::record(SDL_Texture* texture, std::size_t first, std::size_t count
         v[0].tex_coord.y == 0 && v[2].tex_coord.x == 1 && v[2].tex_coord.y == 1) {
         Uint32 format = 0;
         int access = 0, w = 0, h = 0;
-        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         const SDL_Color c = v[0].color;
         auto same = [&](const SDL_Color& o) { return o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a; };
         if (SDL_QueryTexture(texture, &format, &access, &w, &h) == 0 &&
             access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_ARGB8888 && same(v[1].color) &&
-            same(v[2].color) && same(v[3].color) && SDL_GetTextureBlendMode(texture, &mode) == 0) {
+            same(v[2].color) && same(v[3].color)) {
             draw.own = true;
             draw.blend = fading || mode == SDL_BLENDMODE_BLEND;
             draw.tint = {c.r, c.g, c.b, c.a};

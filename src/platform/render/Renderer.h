@@ -84,7 +84,9 @@ private:
     struct Frames;
     void readOutputSize();
     void useArtFolder(std::filesystem::path folder);
-    void record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad, bool fading,
+    /// Takes the `count` vertices from `first` on as a draw: a quad of `texture` (uniformly coloured),
+    /// or filled triangles without one.
+    void record(SDL_Texture* texture, std::size_t first, std::size_t count, bool quad,
                 std::uint64_t content = 0);
     void freeOnce();
     /// Draws the boxes of `region` again with the draws from `first` on, over a copy of the layer

@@ -164,7 +164,7 @@ TextImage TextCache::paint(const std::string& text, bool bold, int eighths, int 
         const ImageLayer order[] = {
             {surfaces[3], sx - o, sy - o}, {surfaces[2], sx, sy}, {surfaces[1], -o, -o}, {surfaces[0], 0, 0}};
         image.pixels = composeLayers(order, image.left, image.top);
-        image.fill = blendedTexture(renderer_, fadedSurface(image.pixels, 255));
+        image.fill = blendedTexture(renderer_, fadedSurface(image.pixels.source(), 255));
     }
     for (SDL_Surface* s : surfaces)
         if (s) SDL_FreeSurface(s);
