@@ -33,7 +33,7 @@ constexpr int kMaxTurnedPixels = 128 * 128;
 // A symmetric picture that keeps turning gets a raster for each of its few turns up to this size.
 constexpr int kMaxSymmetricPixels = 256 * 256;
 // Its turns are this far apart at its rim (in pixels), and there are at most this many in a period;
-// in a large window fewer, so that its rasters and their kept pixels stay within this many bytes,
+// in a large window fewer, so that its rasters and the copies made from them stay within this many bytes,
 // down to turns this far apart: a picture that would need more is turned every frame.
 constexpr float kSymmetricRimStep = 0.5f;
 constexpr float kCoarsestSymmetricRimStep = 2;
@@ -183,7 +183,8 @@ public:
         // many that the rim moves by at most half a pixel from one to the next.
         const float period = periodDegrees * std::numbers::pi_v<float> / 180;
         const float rim = 0.5f * std::hypot(w, h) * camera_.pixelsPerUnit();
-        // Each raster holds the turned picture's bounds (at most the square round its rim), twice.
+        // Each raster holds the turned picture's bounds (at most the square round its rim), counted
+        // twice: for the faded copies made from it where SDL fades.
         const int affordable = static_cast<int>(kMaxSymmetricBytes / (8 * (2 * rim + 2) * (2 * rim + 2)));
         if (affordable < static_cast<int>(std::ceil(period * rim / kCoarsestSymmetricRimStep))) {
             drawArt(key, quad, tint, false);
