@@ -142,7 +142,7 @@ SDL_Texture* ArtCache::turnedTexture(const std::string& key, int sourceWidth, in
     const PremultipliedImage* upright = uprightPixels(key, a, sourceWidth, sourceHeight, frame);
     if (!upright) return nullptr;
     SDL_Texture* texture = toTexture(key, a, turnedRaster(*upright, corners, width, height));
-    if (texture) a.turned.push_back({turn, texture, frame});
+    if (texture) a.turned.push_back({turn, texture, frame, atOnce});
     return texture;
 }
 
@@ -233,7 +233,7 @@ bool ArtCache::isOpaque(SDL_Surface& surface) {
     return true;
 }
 
-void ArtCache::evictOlderThan(std::uint64_t oldestFrameKept) {
+void ArtCache::evictOlderThan(std::uint64_t oldestFrameKept, std::uint64_t oldestAtOnceKept) {
     for (auto& [key, art] : arts_) {
         std::erase_if(art.rasters, [&](const Raster& r) {
             if (r.lastUsed >= oldestFrameKept) return false;
@@ -241,7 +241,7 @@ void ArtCache::evictOlderThan(std::uint64_t oldestFrameKept) {
             return true;
         });
         std::erase_if(art.turned, [&](const TurnedRaster& r) {
-            if (r.lastUsed >= oldestFrameKept) return false;
+            if (r.lastUsed >= (r.atOnce ? oldestAtOnceKept : oldestFrameKept)) return false;
             SDL_DestroyTexture(r.texture);
             return true;
         });

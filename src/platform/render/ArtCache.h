@@ -57,8 +57,9 @@ public:
     /// drawn.
     SDL_Texture* turnedOnce(const std::string& key, int sourceWidth, int sourceHeight, const Corners& corners,
                             int width, int height, int alpha, std::uint64_t frame);
-    /// Frees rasters not used since `oldestFrameKept`, and forgets sizes not asked for since then.
-    void evictOlderThan(std::uint64_t oldestFrameKept);
+    /// Frees rasters not used since `oldestFrameKept` (the turns made at once since
+    /// `oldestAtOnceKept`), and forgets sizes not asked for since then.
+    void evictOlderThan(std::uint64_t oldestFrameKept, std::uint64_t oldestAtOnceKept);
     /// Frees every raster (the sources stay loaded).
     void clearRasters();
     std::size_t rasterCount() const;
@@ -80,6 +81,7 @@ private:
         Turn turn;
         SDL_Texture* texture;
         std::uint64_t lastUsed;
+        bool atOnce;  ///< one of a symmetric picture's few turns
     };
     /// A raster asked for in `frames` frames, the last of them `last`; upright ones have no corners.
     struct Wish {

@@ -1,7 +1,8 @@
 #pragma once
-// Ready-coloured rasters of the filled disc a particle is drawn as, one per pixel size and colour, so
-// that the software renderer copies a disc rather than filling its triangles one by one. A raster
-// holds its colour in its pixels: a copy needs no colour modulation, which that renderer does slowly.
+// Rasters of the filled disc a particle is drawn as, one per pixel size and colour, so that the
+// software renderer copies a disc rather than filling its triangles one by one. A raster holds its
+// colour in its pixels: SDL's copy then needs no colour modulation, which it does slowly (where the
+// renderer copies pixels itself it tints one white raster per size instead).
 #include <array>
 #include <cstdint>
 #include <unordered_map>

@@ -24,6 +24,9 @@ namespace {
 
 // Rasters and strings not drawn for this many frames (2 s at 60 fps) are freed.
 constexpr std::uint64_t kCacheFrames = 120;
+// A symmetric picture's turns are kept longer (15 s): a glow that fades out for a few seconds and
+// back in comes back to the same turns, and they stay within its byte budget.
+constexpr std::uint64_t kSymmetricCacheFrames = 900;
 // They are looked for every this many frames: going through the caches costs a little each time.
 constexpr std::uint64_t kEvictionFrames = 30;
 
@@ -255,7 +258,7 @@ public:
     void fillDisc(Vec2 centre, float radius, Color color) override {
         SDL_Color c = toSdl(color);
         if (hidden_ || c.a == 0) return;
-        // The software renderer copies a ready-coloured raster, on whole pixels around the centre,
+        // The software renderer copies a raster of the disc, on whole pixels around the centre,
         // faster than it fills triangles; a graphics card fills them for nothing.
         if (!owner_.keepsPixels_) {
             DrawContext::fillDisc(centre, radius, color);
@@ -263,7 +266,11 @@ public:
         }
         const int diameter = static_cast<int>(std::lround(2 * radius * camera_.pixelsPerUnit()));
         if (diameter < 1) return;
-        SDL_Texture* t = owner_.discs_->texture(diameter, c.r, c.g, c.b, c.a, owner_.frame_);
+        // Where this renderer draws itself it tints a white disc as cheaply as it copies one, so a
+        // fading particle needs no raster of each of its colours; SDL's copies need them ready-coloured.
+        const bool tinted = owner_.own_.pixels != nullptr;
+        SDL_Texture* t = tinted ? owner_.discs_->texture(diameter, 255, 255, 255, 255, owner_.frame_)
+                                : owner_.discs_->texture(diameter, c.r, c.g, c.b, c.a, owner_.frame_);
         if (!t) {
             DrawContext::fillDisc(centre, radius, color);
             return;
@@ -272,7 +279,7 @@ public:
         const float side = static_cast<float>(diameter);
         const float left = std::round(s.x - side * 0.5f), top = std::round(s.y - side * 0.5f);
         const Vec2 rect[4] = {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}};
-        drawScreenQuad(t, rect, Color::white());
+        drawScreenQuad(t, rect, tinted ? color : Color::white());
     }
 
     void drawText(const std::string& text, const TextStyle& style, const Affine& transform,
@@ -718,7 +725,8 @@ void Renderer::endFrame() {
     std::swap(f.previous, f.summaries);
     ++frame_;
     if (frame_ > kCacheFrames && frame_ % kEvictionFrames == 0) {
-        art_->evictOlderThan(frame_ - kCacheFrames);
+        art_->evictOlderThan(frame_ - kCacheFrames,
+                             frame_ > kSymmetricCacheFrames ? frame_ - kSymmetricCacheFrames : 0);
         text_->evictOlderThan(frame_ - kCacheFrames);
         discs_->evictOlderThan(frame_ - kCacheFrames);
     }

@@ -138,6 +138,22 @@ TEST(DiscRaster, LooksLikeTheTrianglesItReplaces) {
     }
 }
 
+TEST(DiscRaster, DiscsOfOneSizeInManyColoursShareOneRaster) {
+    // A fading particle asks for a new colour every frame; each still lands in its own colour.
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 0.5f}, {0.2f, 0.4f, 1, 0.25f}, {1, 1, 0, 0.9f}};
+    Node root("root");
+    for (int i = 0; i < 4; ++i)
+        root.createChild<DiscNode>(Vec2{30.f + 40.f * static_cast<float>(i), 100}, 6, colours[i], false);
+    const DiscShot shot = shootDiscScene(root);
+    EXPECT_EQ(shot.discs, 1u);
+    for (int i = 0; i < 4; ++i) {
+        const Color c = colours[i];
+        const Color want{c.r * c.a + kGrey.r * (1 - c.a), c.g * c.a + kGrey.g * (1 - c.a),
+                         c.b * c.a + kGrey.b * (1 - c.a), 1};
+        EXPECT_TRUE(near(shot.pixels[100 * 200 + 30 + 40 * i], want, 4 / 255.f)) << i;
+    }
+}
+
 TEST(DiscRaster, AWideDiscIsFilledAsTrianglesAndLooksTheSame) {
     const float radius = DiscCache::kMaxDiameter * 0.5f;
     EXPECT_EQ(shootDisc({100, 100}, radius, {1, 0, 0, 1}, false).discs, 1u) << "the widest raster";

@@ -245,15 +245,17 @@ TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
 // A picture that looks the same turned by a quarter, spinning: drawn turned by 100 degrees it shows
 // what the same picture without that knowledge shows turned by 10, fading it halves it, and a whole
 // turn in steps of a degree leaves one raster for each of a quarter's steps, which the next turn
-// copies. A large one, whose rasters would take too many megabytes, is turned every frame instead.
+// copies, also after it was hidden for a few seconds. A large one, whose rasters would take too many
+// megabytes, is turned every frame instead.
 TEST_F(HeadlessRender, ASymmetricPictureThatSpinsIsDrawnFromAFewRasters) {
     struct Case {
         float size;  ///< design units; the target shows half as many pixels
         std::size_t mostRasters;
         float worstEdge;
         int degreesAFrame;
+        bool turnsKept;
     };
-    for (const Case c : {Case{100, 112, 0.35f, 1}, Case{300, 3, 0.9f, 10}}) {
+    for (const Case c : {Case{100, 112, 0.35f, 1, true}, Case{300, 3, 0.9f, 10, false}}) {
         SCOPED_TRACE(c.size);
         root_.destroyChildren();
         auto* plus = root_.createChild<Image>("plus", "plus", Vec2{c.size, c.size});
@@ -300,6 +302,17 @@ TEST_F(HeadlessRender, ASymmetricPictureThatSpinsIsDrawnFromAFewRasters) {
             draw(*plus, *plain, static_cast<float>(degrees));
         EXPECT_EQ(target.renderer().cachedArtCount(), afterOneTurn)
             << "the second turn is copied, not turned";
+        if (!c.turnsKept) continue;
+        // Hidden for four seconds, as a glow fades out and in again.
+        plus->setActive(false);
+        for (int i = 0; i < 240; ++i)
+            target.drawFrame(root_, camera);
+        const std::size_t hidden = target.renderer().cachedArtCount();
+        EXPECT_GE(hidden, afterOneTurn - 2) << "its turns are kept";
+        for (int degrees = 0; degrees < 360; degrees += c.degreesAFrame)
+            draw(*plus, *plain, static_cast<float>(degrees));
+        EXPECT_LE(target.renderer().cachedArtCount(), hidden + 1)
+            << "shown again, its turns are copied (only its upright raster is made again)";
     }
 }
 
