@@ -53,6 +53,10 @@ struct Color {
     }
 };
 
+/// The nearest whole number, halves away from zero, as std::lround but inline: drawing rounds
+/// several coordinates of every picture every frame. For values well inside the int range.
+inline int roundToInt(float v) { return static_cast<int>(v + (v >= 0 ? 0.5f : -0.5f)); }
+
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }

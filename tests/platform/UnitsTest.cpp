@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "platform/Math.h"
+
 namespace hexpop {
 namespace {
 
@@ -17,6 +21,14 @@ TEST(Units, ConvertsBetweenTheThreeSpacesAndBack) {
     Vec2 back = units::metresToDesign(units::designToMetres(units::designToWorld(units::worldToDesign(p))));
     EXPECT_FLOAT_EQ(back.x, p.x);
     EXPECT_FLOAT_EQ(back.y, p.y);
+}
+
+TEST(Units, RoundingToWholePixelsTakesHalvesAwayFromZero) {
+    const std::pair<float, int> cases[] = {{0, 0},       {0.49f, 0},   {0.5f, 1},   {2.5f, 3},
+                                           {2.49f, 2},   {-0.49f, 0},  {-0.5f, -1}, {-2.5f, -3},
+                                           {-2.51f, -3}, {719.6f, 720}};
+    for (const auto& [value, whole] : cases)
+        EXPECT_EQ(roundToInt(value), whole) << value;
 }
 
 }  // namespace

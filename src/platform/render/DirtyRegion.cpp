@@ -21,21 +21,6 @@ bool worthMerging(const PixelBox& a, const PixelBox& b) {
 
 }  // namespace
 
-PixelBox intersection(const PixelBox& a, const PixelBox& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-PixelBox boundingBox(const PixelBox& a, const PixelBox& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 DirtyRegion DirtyRegion::whole(const PixelBox& target) {
     DirtyRegion region;
     if (!target.empty()) region.boxes_.push_back(target);

@@ -3,6 +3,7 @@
 // what it draws and the pixel box it covers; comparing a frame's draws with the last frame's gives
 // the boxes to draw again: those of draws that are new, and those of draws that are gone. A frame
 // whose draws are all the same, in the same order, changes nothing and need not be shown at all.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,9 +16,22 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
-PixelBox intersection(const PixelBox& a, const PixelBox& b);
+// Inline: a frame asks for them for every pair of a changed box and a draw.
+inline PixelBox intersection(const PixelBox& a, const PixelBox& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 /// The smallest box holding both (an empty box adds nothing).
-PixelBox boundingBox(const PixelBox& a, const PixelBox& b);
+inline PixelBox boundingBox(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 struct DrawSummary {
     std::uint64_t hash = 0;  ///< of everything that decides the draw's pixels

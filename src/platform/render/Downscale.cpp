@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
+
+#include "platform/Math.h"
 
 namespace hexpop {
 namespace {
@@ -78,9 +79,9 @@ SDL_Surface* downscaled(const PixelSource& from, int width, int height) {
             }
             auto channel = [&](int i) {
                 return static_cast<std::uint32_t>(
-                    std::clamp(std::lround(sum[static_cast<std::size_t>(i)] / alpha), 0L, 255L));
+                    std::clamp(roundToInt(sum[static_cast<std::size_t>(i)] / alpha), 0, 255));
             };
-            const auto a = static_cast<std::uint32_t>(std::clamp(std::lround(alpha), 0L, 255L));
+            const auto a = static_cast<std::uint32_t>(std::clamp(roundToInt(alpha), 0, 255));
             target[x] = a << 24 | channel(2) << 16 | channel(1) << 8 | channel(0);
         }
     }

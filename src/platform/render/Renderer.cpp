@@ -51,8 +51,8 @@ SDL_Color toSdl(Color c) {
 }
 
 SDL_Rect toSdl(const PixelRect& r) {
-    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-    int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    int x0 = roundToInt(r.x), y0 = roundToInt(r.y);
+    int x1 = roundToInt(r.x + r.w), y1 = roundToInt(r.y + r.h);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -221,8 +221,8 @@ public:
         Vec2 s[4];
         for (int i = 0; i < 4; ++i)
             s[i] = camera_.worldToScreen(quad.corners[i]);
-        const int pw = std::max(1, static_cast<int>(std::lround(w)));
-        const int ph = std::max(1, static_cast<int>(std::lround(h)));
+        const int pw = std::max(1, roundToInt(w));
+        const int ph = std::max(1, roundToInt(h));
         if (!upright(s)) {
             if (drawTurned(key, s, pw, ph, tint, symmetric)) return;
         } else if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {

@@ -122,11 +122,14 @@ bool TextCache::layers(const std::string& original, bool bold, int eighths, int 
     TTF_SetFontWrappedAlign(fill, wrapAlign);
     TTF_Font* outline = outlinePixels > 0 ? font(file, eighths, outlinePixels) : nullptr;
     if (outline) TTF_SetFontWrappedAlign(outline, wrapAlign);
-    // A wrap length of 0 breaks lines only at "\n".
+    // A wrap length of 0 breaks lines only at "\n"; one line is rendered as it is, at half the cost
+    // of going through the line breaking (a score counting up renders a new text every frame).
+    const bool oneLine = text.find('\n') == std::string::npos;
     auto set = [&](TTF_Font* f, std::uint32_t rgba) {
         const SDL_Color c{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
                           static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba)};
-        return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, 0);
+        return oneLine ? TTF_RenderUTF8_Blended(f, text.c_str(), c)
+                       : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, 0);
     };
     out[0] = set(fill, colors.fill);
     if (!out[0]) return true;
