@@ -15,8 +15,10 @@ constexpr int kMargin = 2;
 constexpr long long kBoxCost = 2048;
 
 bool worthMerging(const PixelBox& a, const PixelBox& b) {
-    const long long both = a.area() + b.area() - intersection(a, b).area();
-    return boundingBox(a, b).area() <= both + kBoxCost;
+    const long long bounds = boundingBox(a, b).area(), sum = a.area() + b.area();
+    // Most pairs lie apart: their bounds exceed even the two areas without the overlap.
+    if (bounds > sum + kBoxCost) return false;
+    return bounds <= sum - intersection(a, b).area() + kBoxCost;
 }
 
 }  // namespace
