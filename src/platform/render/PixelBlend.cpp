@@ -56,56 +56,81 @@ __attribute__((target("avx2"))) inline __m256i blendFour(__m256i s, __m256i d, _
     return div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(source, alpha), _mm256_mullo_epi16(d, keep)));
 }
 
-// Draws the row's leading pixels in eights; returns how many it drew.
-__attribute__((target("avx2"))) int drawRowWide(std::uint32_t* to, const std::uint32_t* from, int n,
-                                                PixelTint t, bool blend) {
-    const bool tinted = !t.none();
+// The eight pixels `s` drawn over `d` into `drawn`; false when they leave the target as it is.
+__attribute__((target("avx2"))) inline bool drawEight(__m256i s, __m256i d, __m256i tint, bool tinted,
+                                                      bool blend, __m256i& drawn) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i tint =
-        _mm256_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-        __m256i* out = reinterpret_cast<__m256i*>(to + i);
-        if (blend) {
-            const __m256i a = _mm256_and_si256(s, alphaMask);
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
-            if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
-                _mm256_storeu_si256(out, s);
-                continue;
-            }
-            const __m256i d = _mm256_loadu_si256(out);
-            const __m256i lo =
-                blendFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint, tinted);
-            const __m256i hi =
-                blendFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint, tinted);
-            _mm256_storeu_si256(out, _mm256_packus_epi16(lo, hi));
-        } else if (tinted) {
-            const __m256i lo = div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), tint));
-            const __m256i hi = div255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), tint));
-            _mm256_storeu_si256(out, _mm256_packus_epi16(lo, hi));
-        } else {
-            _mm256_storeu_si256(out, s);
+    if (blend) {
+        const __m256i a = _mm256_and_si256(s, alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) return false;
+        if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+            drawn = s;
+            return true;
         }
+        const __m256i lo =
+            blendFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint, tinted);
+        const __m256i hi =
+            blendFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint, tinted);
+        drawn = _mm256_packus_epi16(lo, hi);
+        return true;
     }
-    return i;
+    if (tinted) {
+        const __m256i lo = div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), tint));
+        const __m256i hi = div255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), tint));
+        drawn = _mm256_packus_epi16(lo, hi);
+        return true;
+    }
+    drawn = s;
+    return true;
 }
 
-bool wideRows() {
-    static const bool wide = [] {
+// Draws the row eight pixels at a time, its last one to seven through masked loads and stores.
+__attribute__((target("avx2"))) void drawRowWide(std::uint32_t* to, const std::uint32_t* from, int n,
+                                                 PixelTint t, bool blend) {
+    const bool tinted = !t.none();
+    const __m256i tint =
+        _mm256_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
+    __m256i drawn;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        auto* out = reinterpret_cast<__m256i*>(to + i);
+        if (drawEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), _mm256_loadu_si256(out),
+                      tint, tinted, blend, drawn))
+            _mm256_storeu_si256(out, drawn);
+    }
+    if (i == n) return;
+    // Lanes past the row's end are neither read nor written; they read as clear pixels.
+    const __m256i mask =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    auto* out = reinterpret_cast<int*>(to + i);
+    if (drawEight(_mm256_maskload_epi32(reinterpret_cast<const int*>(from + i), mask),
+                  _mm256_maskload_epi32(out, mask), tint, tinted, blend, drawn))
+        _mm256_maskstore_epi32(out, mask, drawn);
+}
+
+bool processorHasWideRows() {
+    static const bool has = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
     }();
+    return has;
+}
+
+bool& wideRows() {
+    static bool wide = processorHasWideRows();
     return wide;
 }
 #endif
 
 void drawRow(std::uint32_t* to, const std::uint32_t* from, int n, PixelTint t, bool blend) {
-    int i = 0;
 #if defined(HEXPOP_WIDE_ROWS)
-    if (n >= 8 && wideRows()) i = drawRowWide(to, from, n, t, blend);
+    if (wideRows()) {
+        drawRowWide(to, from, n, t, blend);
+        return;
+    }
 #endif
+    int i = 0;
     const bool tinted = !t.none();
     const __m128i zero = _mm_setzero_si128();
     const __m128i tint = _mm_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
@@ -137,12 +162,33 @@ void drawRow(std::uint32_t* to, const std::uint32_t* from, int n, PixelTint t, b
         four(from + i, to + i);
     // The last one to three pixels go through the same steps from a copy: clear ones added to fill
     // the four, which are not written back.
+    // Copied pixel by pixel, not by memcpy: a call per copy would cost more than the blend.
     if (const int rest = n - i; rest > 0) {
         std::uint32_t source[4] = {0, 0, 0, 0}, target[4] = {0, 0, 0, 0};
-        std::memcpy(source, from + i, static_cast<std::size_t>(rest) * 4);
-        std::memcpy(target, to + i, static_cast<std::size_t>(rest) * 4);
+        switch (rest) {
+            case 3:
+                source[2] = from[i + 2];
+                target[2] = to[i + 2];
+                [[fallthrough]];
+            case 2:
+                source[1] = from[i + 1];
+                target[1] = to[i + 1];
+                [[fallthrough]];
+            default:
+                source[0] = from[i];
+                target[0] = to[i];
+        }
         four(source, target);
-        std::memcpy(to + i, target, static_cast<std::size_t>(rest) * 4);
+        switch (rest) {
+            case 3:
+                to[i + 2] = target[2];
+                [[fallthrough]];
+            case 2:
+                to[i + 1] = target[1];
+                [[fallthrough]];
+            default:
+                to[i] = target[0];
+        }
     }
 }
 #else
@@ -172,6 +218,15 @@ void drawRow(std::uint32_t* to, const std::uint32_t* from, int n, PixelTint t, b
 #endif
 
 }  // namespace
+
+bool useWidePixelRows(bool wide) {
+#if defined(HEXPOP_WIDE_ROWS)
+    return wideRows() = wide && processorHasWideRows();
+#else
+    (void)wide;
+    return false;
+#endif
+}
 
 void fillPixels(const PixelTarget& to, const PixelBox& box, std::uint32_t value) {
     const PixelBox b = within(box, to.width, to.height);

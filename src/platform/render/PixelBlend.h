@@ -27,6 +27,10 @@ struct PixelTint {
     bool none() const { return (r & g & b & a) == 255; }
 };
 
+/// Rows are drawn eight pixels at a time where the processor has AVX2 (the default), else four at a
+/// time; false keeps them to four (tests check both). Returns whether they go eight at a time now.
+bool useWidePixelRows(bool wide);
+
 /// Sets the pixels of `box` (cut to the target) to `value`.
 void fillPixels(const PixelTarget& to, const PixelBox& box, std::uint32_t value);
 

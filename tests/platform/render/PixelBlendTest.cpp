@@ -108,21 +108,26 @@ TEST(PixelBlend, CopiesMatchTheSoftwareRenderer) {
     cases.push_back({2, 2, 30, 18, {9, 5, 11, 6}, {}, true});
     cases.push_back({2, 2, 30, 18, {9, 5, 11, 6}, {}, false});
     cases.push_back({1, 1, 7, 6, {0, 0, kWidth, kHeight}, {90, 180, 255, 255}, false});
-    for (const Case& c : cases) {
-        SCOPED_TRACE("at " + std::to_string(c.x) + "," + std::to_string(c.y) + " size " +
-                     std::to_string(c.w) + "x" + std::to_string(c.h) + (c.blend ? " blended" : " copied"));
-        std::vector<std::uint32_t> start = randomPixels(random, kWidth * kHeight);
-        for (std::uint32_t& p : start)
-            p |= 0xff000000u;  // an opaque picture below, as the screen holds
-        const std::vector<std::uint32_t> source = randomPixels(random, static_cast<std::size_t>(c.w * c.h));
-        SdlReference sdl(kWidth, kHeight, start);
-        ASSERT_TRUE(sdl.ok());
-        sdl.copy(source, c.w, c.h, {c.x, c.y, c.w, c.h}, c.clip, c.tint, c.blend);
-        std::vector<std::uint32_t> ours = start;
-        drawPixels({ours.data(), kWidth, kWidth, kHeight}, {c.clip.x, c.clip.y, c.clip.w, c.clip.h},
-                   {source.data(), c.w, c.w, c.h}, c.x, c.y, c.tint, c.blend);
-        EXPECT_LE(sdl.worstDifference(ours), 3);
-    }
+    // Four pixels at a time, as on a processor without AVX2, and eight where this one has it.
+    for (const bool wide : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(useWidePixelRows(wide) ? "eight" : "four") + " at a time, at " +
+                         std::to_string(c.x) + "," + std::to_string(c.y) + " size " + std::to_string(c.w) +
+                         "x" + std::to_string(c.h) + (c.blend ? " blended" : " copied"));
+            std::vector<std::uint32_t> start = randomPixels(random, kWidth * kHeight);
+            for (std::uint32_t& p : start)
+                p |= 0xff000000u;  // an opaque picture below, as the screen holds
+            const std::vector<std::uint32_t> source =
+                randomPixels(random, static_cast<std::size_t>(c.w * c.h));
+            SdlReference sdl(kWidth, kHeight, start);
+            ASSERT_TRUE(sdl.ok());
+            sdl.copy(source, c.w, c.h, {c.x, c.y, c.w, c.h}, c.clip, c.tint, c.blend);
+            std::vector<std::uint32_t> ours = start;
+            drawPixels({ours.data(), kWidth, kWidth, kHeight}, {c.clip.x, c.clip.y, c.clip.w, c.clip.h},
+                       {source.data(), c.w, c.w, c.h}, c.x, c.y, c.tint, c.blend);
+            EXPECT_LE(sdl.worstDifference(ours), 3);
+        }
+    useWidePixelRows(true);
 }
 
 TEST(PixelBlend, BlendedFillsMatchTheSoftwareRenderer) {
