@@ -1,8 +1,9 @@
 #include "platform/render/DirtyRegion.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
-#include <unordered_map>
+#include <utility>
 
 namespace hexpop {
 namespace {
@@ -47,35 +48,47 @@ DirtyRegion DirtyRegion::between(const std::vector<DrawSummary>& previous,
     const auto after = std::span(next).subspan(lead, next.size() - lead - trail);
     if (before.empty() && after.empty()) return region;
 
-    // Draws that stayed are matched by hash, as many times as they occur in both frames. The tables
-    // are kept from frame to frame, so comparing allocates nothing once they have grown.
-    thread_local std::unordered_map<std::uint64_t, int> left, keptCount;
+    // Draws that stayed are matched by hash, as many times as they occur in both frames: each hash
+    // with how many of its draws are still to be matched, in sorted tables kept from frame to
+    // frame, so comparing allocates nothing once they have grown.
+    using Counts = std::vector<std::pair<std::uint64_t, int>>;
+    auto count = [](Counts& table, auto hashes) {
+        table.clear();
+        for (std::uint64_t h : hashes)
+            table.push_back({h, 1});
+        std::sort(table.begin(), table.end());
+        std::size_t kept = 0;
+        for (const auto& entry : table)
+            if (kept > 0 && table[kept - 1].first == entry.first)
+                ++table[kept - 1].second;
+            else
+                table[kept++] = entry;
+        table.resize(kept);
+    };
+    auto take = [](Counts& table, std::uint64_t h) {
+        auto it = std::lower_bound(table.begin(), table.end(), std::pair<std::uint64_t, int>{h, 0});
+        if (it == table.end() || it->first != h || it->second == 0) return false;
+        --it->second;
+        return true;
+    };
+    thread_local Counts left, keptCount;
     thread_local std::vector<std::uint64_t> keptInNext;
-    left.clear();
-    keptCount.clear();
     keptInNext.clear();
-    for (const DrawSummary& d : before)
-        ++left[d.hash];
+    count(left, before | std::views::transform(&DrawSummary::hash));
     for (const DrawSummary& d : after) {
-        auto it = left.find(d.hash);
-        if (it != left.end() && it->second > 0) {
-            --it->second;
+        if (take(left, d.hash))
             keptInNext.push_back(d.hash);
-        } else {
+        else
             region.add(d.box);
-        }
     }
-    for (std::uint64_t h : keptInNext)
-        ++keptCount[h];
+    count(keptCount, keptInNext);
     std::size_t k = 0;
     bool reordered = false;
     for (const DrawSummary& d : before) {
-        auto it = keptCount.find(d.hash);
-        if (it == keptCount.end() || it->second == 0) {
+        if (!take(keptCount, d.hash)) {
             region.add(d.box);
             continue;
         }
-        --it->second;
         // Draws that stayed but changed places may now cover each other the other way round.
         if (k >= keptInNext.size() || keptInNext[k] != d.hash) reordered = true;
         ++k;

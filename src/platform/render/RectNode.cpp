@@ -30,7 +30,9 @@ void RectNode::draw(DrawContext& context, const Affine& world, Color tint) const
     Vec2 lo{-pivot_.x * size_.x, -pivot_.y * size_.y};
     Vec2 hi = lo + size_;
     float r = std::clamp(cornerRadius_, 0.f, std::min(size_.x, size_.y) * 0.5f);
-    std::vector<Vec2> tris;
+    // Kept from draw to draw: the panels and bars of every frame allocate nothing.
+    thread_local std::vector<Vec2> tris;
+    tris.clear();
     if (r <= 0) {
         addRect(tris, world, lo, hi);
         context.fillTriangles(tris, tint);
