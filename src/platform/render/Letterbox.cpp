@@ -15,8 +15,4 @@ Vec2 Letterbox::screenToDesign(Vec2 screen) const {
     return {(screen.x - viewport_.x) / scale_, kDesignHeight - (screen.y - viewport_.y) / scale_};
 }
 
-Vec2 Letterbox::designToScreen(Vec2 design) const {
-    return {viewport_.x + design.x * scale_, viewport_.y + (kDesignHeight - design.y) * scale_};
-}
-
 }  // namespace hexpop

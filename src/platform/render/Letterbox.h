@@ -27,7 +27,10 @@ public:
 
     /// Design coordinates have their origin at the frame's bottom-left corner, y up.
     Vec2 screenToDesign(Vec2 screen) const;
-    Vec2 designToScreen(Vec2 design) const;
+    /// Inline: drawing maps every corner of every picture.
+    Vec2 designToScreen(Vec2 design) const {
+        return {viewport_.x + design.x * scale_, viewport_.y + (kDesignHeight - design.y) * scale_};
+    }
 
 private:
     int screenWidth_, screenHeight_;

@@ -117,9 +117,11 @@ bool processorHasWideRows() {
     return has;
 }
 
+// Chosen when the game starts, not asked at each row.
+bool wideRowsChosen = processorHasWideRows();
+
 bool& wideRows() {
-    static bool wide = processorHasWideRows();
-    return wide;
+    return wideRowsChosen;
 }
 #endif
 

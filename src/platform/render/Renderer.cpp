@@ -214,7 +214,7 @@ public:
         if (w < 0.5f || h < 0.5f) return;
         // A picture wholly outside the visible area is neither rasterized nor drawn.
         SDL_Rect bounds = screenBounds(quad);
-        if (!SDL_HasIntersection(&bounds, &clips_.back())) return;
+        if (intersection(toBox(bounds), toBox(clips_.back())).empty()) return;
         // A picture drawn the same way again and again is copied from a raster of its own, which the
         // software renderer does without scaling or turning: an upright one at exactly its size on
         // whole pixels around its centre, a turned or mirrored one as it lands on the screen.
