@@ -76,13 +76,29 @@ void PhysicsWorld::syncTransforms() {
     // node is as active as it was.
     const bool activityMayDiffer = Node::hierarchyClock() != syncedHierarchyClock_;
     syncedHierarchyClock_ = Node::hierarchyClock();
-    for (auto& record : bodies_)
-        syncBeforeStep(*record, refilter, activityMayDiffer);
+    // The bubbles of a board share their parent: whether it (or one of its ancestors) moved since a
+    // clock is asked once for all of them, not along the whole chain again for each.
+    const Node* askedParent = nullptr;
+    std::uint64_t askedClock = 0;
+    bool parentMoved = false;
+    for (auto& record : bodies_) {
+        const Node& node = *record->node;
+        bool moved = node.ownTransformChangedSince(record->syncedClock);
+        if (!moved && node.parent()) {
+            if (node.parent() != askedParent || record->syncedClock != askedClock) {
+                askedParent = node.parent();
+                askedClock = record->syncedClock;
+                parentMoved = askedParent->worldTransformChangedSince(askedClock);
+            }
+            moved = parentMoved;
+        }
+        syncBeforeStep(*record, moved, refilter, activityMayDiffer);
+    }
 }
 
-void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool refilter, bool activityMayDiffer) {
+void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool moved, bool refilter, bool activityMayDiffer) {
     Node& node = *record.node;
-    if (node.worldTransformChangedSince(record.syncedClock)) {
+    if (moved) {
         Vec2 position = node.position().xy();
         float rotation = node.rotation();
         if (position != record.syncedPosition || rotation != record.syncedRotation) {

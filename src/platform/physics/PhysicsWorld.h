@@ -115,7 +115,8 @@ private:
     PhysicsBody* find(const Node& node) const;
     PhysicsBody& bodyFor(Node& node);
     void destroyBody(PhysicsBody& record);
-    void syncBeforeStep(PhysicsBody& record, bool refilter, bool activityMayDiffer);
+    /// `moved`: the node's world transform may have changed since the body was last synced.
+    void syncBeforeStep(PhysicsBody& record, bool moved, bool refilter, bool activityMayDiffer);
     void syncAfterStep(PhysicsBody& record);
     void updateEnabled(PhysicsBody& record);
     template <typename T>

@@ -319,6 +319,46 @@ TEST_F(PhysicsWorldTest, BodiesFollowNodesMovedByGameCodeAndDynamicBodiesMoveThe
     EXPECT_TRUE(world.overlapCircle({200, 200}, 1).empty());
 }
 
+// Siblings follow their parent together and the bodies under a parent that stayed put stay, whether
+// the siblings' bodies were made one after another or by turns with the others'.
+TEST_F(PhysicsWorldTest, BodiesUnderOneParentFollowItTogether) {
+    for (const bool byTurns : {false, true}) {
+        SCOPED_TRACE(byTurns ? "made by turns" : "made one after another");
+        const float x = byTurns ? 2000.f : -2000.f;
+        auto* left = scene.createChild<Node>("Left");
+        auto* right = scene.createChild<Node>("Right");
+        auto add = [&](Node& parent, int i, float y) {
+            auto* b = parent.createChild<ListeningNode>("Bubble");
+            b->setLocalPosition({x + 100.f * static_cast<float>(i), y, 0});
+            world.addCircleCollider(*b, 10);
+        };
+        for (int i = 0; i < 3; ++i) {
+            add(*left, i, 0);
+            if (byTurns) add(*right, i, 1000);
+        }
+        if (!byTurns)
+            for (int i = 0; i < 3; ++i)
+                add(*right, i, 1000);
+        world.syncTransforms();
+        auto at = [&](int i, float y) {
+            return world.overlapCircle({x + 100.f * static_cast<float>(i), y}, 1).size();
+        };
+        left->setPosition({0, -1000});
+        world.syncTransforms();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(at(i, -1000), 1u) << i;
+            EXPECT_EQ(at(i, 0), 0u) << i;
+            EXPECT_EQ(at(i, 1000), 1u) << i << " under the parent that stayed";
+        }
+        right->setPosition({0, 500});
+        world.syncTransforms();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(at(i, 1500), 1u) << i;
+            EXPECT_EQ(at(i, -1000), 1u) << i << " under the parent that stayed";
+        }
+    }
+}
+
 TEST_F(PhysicsWorldTest, RotationIsWrittenUnlessFrozen) {
     for (bool frozen : {false, true}) {
         ListeningNode* b = ball({frozen ? 500.f : -500.f, 0});
