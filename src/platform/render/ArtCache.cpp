@@ -98,7 +98,7 @@ SDL_Texture* ArtCache::resampled(const std::string& key, Art& art, int width, in
     return texture;
 }
 
-bool ArtCache::wished(Art& art, const Turn& turn, std::uint64_t frame) {
+bool ArtCache::wished(Art& art, const Turn& turn, std::uint64_t frame, bool inARow) {
     auto wish =
         std::find_if(art.wishes.begin(), art.wishes.end(), [&](const Wish& w) { return w.turn == turn; });
     if (wish == art.wishes.end()) {
@@ -109,7 +109,8 @@ bool ArtCache::wished(Art& art, const Turn& turn, std::uint64_t frame) {
         return kFramesBeforeExact <= 1;
     }
     if (wish->last != frame) {
-        ++wish->frames;
+        // Asked for in a row, or again and again however far apart.
+        wish->frames = inARow && wish->last + 1 != frame ? 1 : wish->frames + 1;
         wish->last = frame;
     }
     if (wish->frames < kFramesBeforeExact) return false;
@@ -124,7 +125,7 @@ SDL_Texture* ArtCache::exactTexture(const std::string& key, int width, int heigh
     // A picture's first raster costs the same at any size; made exact, a picture that stands still
     // shows its final pixels from its first frame instead of changing them 8 frames later.
     const bool first = a.rasters.empty() && a.turned.empty();
-    if (!first && !wished(a, Turn{width, height, {}, width, height}, frame)) return nullptr;
+    if (!first && !wished(a, Turn{width, height, {}, width, height}, frame, true)) return nullptr;
     return rasterize(key, a, width, height, frame);
 }
 
@@ -138,7 +139,7 @@ SDL_Texture* ArtCache::turnedTexture(const std::string& key, int sourceWidth, in
             r.lastUsed = frame;
             return r.texture;
         }
-    if (!a.source || (!atOnce && !wished(a, turn, frame))) return nullptr;
+    if (!a.source || (!atOnce && !wished(a, turn, frame, false))) return nullptr;
     const PremultipliedImage* upright = uprightPixels(key, a, sourceWidth, sourceHeight, frame);
     if (!upright) return nullptr;
     SDL_Texture* texture = toTexture(key, a, turnedRaster(*upright, corners, width, height));

@@ -41,8 +41,9 @@ public:
     /// The art `key` rasterized at (about) that size, or null when the file is missing or unreadable.
     SDL_Texture* texture(const std::string& key, float pixelWidth, float pixelHeight, std::uint64_t frame);
     /// The art `key` rasterized at exactly `width` × `height` pixels: at once for a picture not yet
-    /// rasterized at any size, else once that size has been asked for in kFramesBeforeExact frames;
-    /// null until then (and when the art cannot be drawn).
+    /// rasterized at any size, else once that size has been asked for in kFramesBeforeExact frames in
+    /// a row (a picture that pulses passes its sizes again and again, but holds none of them); null
+    /// until then (and when the art cannot be drawn).
     SDL_Texture* exactTexture(const std::string& key, int width, int height, std::uint64_t frame);
     /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a
     /// raster of `width` × `height`, once that same drawing has been asked for in kFramesBeforeExact
@@ -109,8 +110,9 @@ private:
     static bool isOpaque(SDL_Surface& surface);
     Art& art(const std::string& key);
     SDL_Texture* find(Art& art, int width, int height, std::uint64_t frame);
-    /// Counts a frame in which `turn` was asked for; true once it has been asked for often enough.
-    static bool wished(Art& art, const Turn& turn, std::uint64_t frame);
+    /// Counts a frame in which `turn` was asked for; true once it has been asked for often enough
+    /// (`inARow`: in that many frames one after another).
+    static bool wished(Art& art, const Turn& turn, std::uint64_t frame, bool inARow);
     SDL_Surface* surface(const std::string& key, Art& art, int width, int height);
     const PremultipliedImage* uprightPixels(const std::string& key, Art& art, int width, int height,
                                             std::uint64_t frame);

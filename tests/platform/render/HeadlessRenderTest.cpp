@@ -240,6 +240,18 @@ TEST_F(HeadlessRender, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
         target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
     }
     EXPECT_EQ(target.renderer().cachedArtCount(), 6u) << "a few rounded-up rasters, not one a frame";
+
+    // Pulsing between two sizes it holds neither: no raster of either's exact size, however often
+    // it passes them; held for a few frames, one of them gets its own.
+    for (int i = 0; i < 4 * ArtCache::kFramesBeforeExact; ++i) {
+        square->setSize(i % 2 ? Vec2{181, 181} : Vec2{171, 171});
+        target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    }
+    const std::size_t pulsed = target.renderer().cachedArtCount();
+    EXPECT_LE(pulsed, 8u) << "at most the two rounded-up sizes more";
+    for (int i = 0; i < ArtCache::kFramesBeforeExact; ++i)
+        target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    EXPECT_EQ(target.renderer().cachedArtCount(), pulsed + 1) << "held, it is rasterized exactly";
 }
 
 // A picture that looks the same turned by a quarter, spinning: drawn turned by 100 degrees it shows
