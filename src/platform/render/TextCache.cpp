@@ -198,7 +198,8 @@ const TextImage* TextCache::painted(const std::string& original, bool bold, int 
     }
     Wish& wish = wishes_.try_emplace(id, Wish{0, frame}).first->second;
     if (wish.frames == 0 || wish.last != frame) {
-        ++wish.frames;
+        // Only frames in a row count: a counter that pulses passes its sizes again and again.
+        wish.frames = wish.frames > 0 && wish.last + 1 == frame ? wish.frames + 1 : 1;
         wish.last = frame;
     }
     if (wish.frames < kFramesBeforeExact) return nullptr;

@@ -55,7 +55,7 @@ public:
     const TextImage* get(const std::string& text, bool bold, int pixelSize, int outlinePixels,
                          HorizontalAlign align, std::uint64_t frame, int wrapPixels = 0);
     /// The string set at exactly `eighths` / 8 pixels (em size) in `colors`, once that same string,
-    /// size and colours have been asked for in kFramesBeforeExact frames; null until then.
+    /// size and colours have been asked for in kFramesBeforeExact frames in a row; null until then.
     const TextImage* painted(const std::string& text, bool bold, int eighths, int outlinePixels,
                              HorizontalAlign align, int wrapPixels, const TextColors& colors,
                              std::uint64_t frame);

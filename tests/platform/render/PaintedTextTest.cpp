@@ -157,6 +157,12 @@ TEST_F(PaintedText, PassingTextsAreNotPaintedAndUnusedImagesGo) {
         target_.drawFrame(root_, camera_);
     }
     EXPECT_EQ(target_.renderer().cachedTextCount(), 22u) << "20 tinted scores, the steady text twice";
+    // A counter that pulses between two sizes passes each again and again but holds neither.
+    for (int i = 0; i < 4 * TextCache::kFramesBeforeExact; ++i) {
+        score->setFontSize(i % 2 ? 45.f : 41.f);
+        target_.drawFrame(root_, camera_);
+    }
+    EXPECT_EQ(target_.renderer().cachedTextCount(), 23u) << "one more tinted size, nothing painted";
     steady->setActive(false);
     score->setActive(false);
     for (int i = 0; i < 200; ++i)
