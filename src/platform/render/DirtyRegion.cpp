@@ -1,7 +1,6 @@
 #include "platform/render/DirtyRegion.h"
 
 #include <algorithm>
-#include <ranges>
 #include <span>
 #include <utility>
 
@@ -52,10 +51,8 @@ DirtyRegion DirtyRegion::between(const std::vector<DrawSummary>& previous,
     // with how many of its draws are still to be matched, in sorted tables kept from frame to
     // frame, so comparing allocates nothing once they have grown.
     using Counts = std::vector<std::pair<std::uint64_t, int>>;
-    auto count = [](Counts& table, auto hashes) {
-        table.clear();
-        for (std::uint64_t h : hashes)
-            table.push_back({h, 1});
+    // Each hash once, with how many times the table held it.
+    auto tally = [](Counts& table) {
         std::sort(table.begin(), table.end());
         std::size_t kept = 0;
         for (const auto& entry : table)
@@ -74,14 +71,20 @@ DirtyRegion DirtyRegion::between(const std::vector<DrawSummary>& previous,
     thread_local Counts left, keptCount;
     thread_local std::vector<std::uint64_t> keptInNext;
     keptInNext.clear();
-    count(left, before | std::views::transform(&DrawSummary::hash));
+    left.clear();
+    for (const DrawSummary& d : before)
+        left.push_back({d.hash, 1});
+    tally(left);
     for (const DrawSummary& d : after) {
         if (take(left, d.hash))
             keptInNext.push_back(d.hash);
         else
             region.add(d.box);
     }
-    count(keptCount, keptInNext);
+    keptCount.clear();
+    for (std::uint64_t h : keptInNext)
+        keptCount.push_back({h, 1});
+    tally(keptCount);
     std::size_t k = 0;
     bool reordered = false;
     for (const DrawSummary& d : before) {
