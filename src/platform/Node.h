@@ -87,7 +87,8 @@ public:
             if (n->transformStamp_ > clock) return true;
         return false;
     }
-    /// Whether this node itself (not counting its ancestors) changed so after `clock`.
+    /// Whether this node (its ancestors not counted) changed its local transform or its parent after
+    /// the clock read `clock`.
     bool ownTransformChangedSince(std::uint64_t clock) const { return transformStamp_ > clock; }
 
     // Drawing: a tint multiplied down the hierarchy, and the order among siblings' subtrees (lower first).
