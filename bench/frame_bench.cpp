@@ -2,13 +2,15 @@
 // step, the walk of the node tree that records the draws (into a context that keeps nothing, so the
 // renderer's own work is left out), and the whole frame drawn by the software renderer at the
 // window's usual 450 x 800. And frames of the same level while the bot plays it: pops, falls, score
-// texts and particles, drawn the same way.
+// texts and particles, drawn the same way, also with the caches emptied before each frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/AppContext.h"
 #include "app/HeadlessGame.h"
@@ -138,5 +140,37 @@ void BM_PlayedFrameDrawnBySoftware(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
 BENCHMARK(BM_PlayedFrameDrawnBySoftware)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Apart, so that a cache simulation (valgrind --tool=callgrind --cache-sim=yes
+// --toggle-collect='*coldFrame*') counts the misses of the frames alone.
+[[gnu::noinline]] void coldFrame(PlayedLevel& played) {
+    played.frame();
+}
+
+// Frames as the window runs them: between two frames the program sleeps for most of 16 ms while
+// the display server and everything else on the machine run, and the next frame finds little of
+// its memory in the caches. Here a pass over memory larger than the caches stands for that pause.
+void BM_PlayedFrameColdCaches(benchmark::State& state) {
+    constexpr int kFrames = 360;
+    static std::vector<unsigned char> flood(64u << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto played = std::make_unique<PlayedLevel>();
+        if (!played->ready()) return state.SkipWithError("level 20 did not start");
+        double busy = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            for (std::size_t k = 0; k < flood.size(); k += 64)
+                flood[k] = static_cast<unsigned char>(flood[k] + 1);
+            const auto start = std::chrono::steady_clock::now();
+            coldFrame(*played);
+            busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        state.SetIterationTime(busy);
+        played.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kFrames);
+}
+BENCHMARK(BM_PlayedFrameColdCaches)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace

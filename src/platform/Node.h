@@ -139,8 +139,12 @@ public:
     std::string path() const;
     Node* root();
 
-    // Per-frame hooks, called by the engine on active nodes.
-    virtual void update(float /*dt*/) {}
+    /// Per-frame hook, called by the engine on active nodes. Most nodes have none: this one notes
+    /// that the node has nothing to do each frame, and the update walk passes it by from then on
+    /// (an override does not call it).
+    virtual void update(float /*dt*/) { updates_ = false; }
+    /// False once the node was found to have no per-frame hook.
+    bool updatesEachFrame() const { return updates_; }
 
     /// This node as the renderer draws it and as a canvas lays it out, or null. The walks of every
     /// frame ask every node; a virtual call costs them far less than a dynamic_cast.
@@ -176,6 +180,7 @@ private:
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
     bool activeSelf_ = true;
+    bool updates_ = true;
     int layer_ = 0;
     int drawOrder_ = 0;
     Color color_{};

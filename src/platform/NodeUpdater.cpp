@@ -1,11 +1,13 @@
 #include "platform/NodeUpdater.h"
 
+#include <vector>
+
 namespace hexpop {
 namespace {
 
 void collectActive(Node& node, std::vector<Node*>& out) {
     if (!node.activeSelf()) return;
-    out.push_back(&node);
+    if (node.updatesEachFrame()) out.push_back(&node);
     for (const auto& c : node.children())
         collectActive(*c, out);
 }
@@ -34,6 +36,7 @@ void NodeUpdater::update(Node& root, float dt) {
         orderRootId_ = root.id();
         orderClock_ = clock;
     }
+    bool idleFound = false;
     for (Node* node : order_) {
         // Until an update changes the tree, every node in the order is still there and active.
         if (Node::hierarchyClock() != clock) {
@@ -41,7 +44,12 @@ void NodeUpdater::update(Node& root, float dt) {
             if (!activeUnder(*node, root)) continue;
         }
         node->update(dt);
+        // A node that turned out to have no hook changed nothing, so it is surely still there.
+        if (Node::hierarchyClock() == clock && !node->updatesEachFrame()) idleFound = true;
     }
+    // The nodes without a hook leave the order; a changed tree is walked again anyway.
+    if (idleFound && Node::hierarchyClock() == clock)
+        std::erase_if(order_, [](const Node* n) { return !n->updatesEachFrame(); });
     destroyed_.clear();
     walking_ = false;
 }

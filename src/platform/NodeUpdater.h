@@ -15,9 +15,10 @@ public:
     NodeUpdater(const NodeUpdater&) = delete;
     NodeUpdater& operator=(const NodeUpdater&) = delete;
 
-    /// Calls update(dt) on every active node under `root`, depth first, children in order. The order is
-    /// fixed when the walk starts: nodes added during it wait for the next frame, and nodes destroyed,
-    /// deactivated or moved out of the tree before their turn are skipped.
+    /// Calls update(dt) on every active node under `root`, depth first, children in order, but for
+    /// nodes found to have no per-frame hook. The order is fixed when the walk starts: nodes added
+    /// during it wait for the next frame, and nodes destroyed, deactivated or moved out of the tree
+    /// before their turn are skipped.
     void update(Node& root, float dt);
 
 private:

@@ -151,6 +151,33 @@ TEST(Engine, BetweenFramesTheUpdateWalkFollowsEveryChangeOfTheTree) {
     EXPECT_EQ(frame(), (Log{"c", "a", "a1"}));
 }
 
+TEST(Engine, NodesWithoutAnUpdateAreLeftOutAndTheirChildrenAreNot) {
+    Log log;
+    Engine engine;
+    engine.scenes().registerScene("S", [] { return std::make_unique<Scene>("S"); });
+    engine.scenes().load("S");
+    engine.scenes().applyPending();
+    Scene& scene = *engine.scenes().current();
+    Node* plain = scene.createChild<Node>("plain");
+    plain->createChild<Probe>("p1", log);
+    scene.createChild<Probe>("a", log);
+    Node* inner = plain->createChild<Node>("inner");
+    inner->createChild<Probe>("i1", log);
+    auto frame = [&] {
+        log.clear();
+        engine.runFrames(1);
+        return log;
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(frame(), (Log{"p1", "i1", "a"}));
+    EXPECT_FALSE(plain->updatesEachFrame());
+    inner->createChild<Probe>("i2", log);
+    EXPECT_EQ(frame(), (Log{"p1", "i1", "i2", "a"}));
+    EXPECT_EQ(frame(), (Log{"p1", "i1", "i2", "a"}));
+    plain->setAsLastSibling();
+    EXPECT_EQ(frame(), (Log{"a", "p1", "i1", "i2"}));
+}
+
 TEST(Engine, CurrentIsTheNewestLiveEngine) {
     EXPECT_EQ(Engine::current(), nullptr);
     Engine outer;

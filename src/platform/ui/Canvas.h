@@ -3,7 +3,10 @@
 // camera, drawn after the game world:
 //   renderer.draw(world, gameCamera);
 //   renderer.draw(canvas, canvas.camera());
-// Each frame it brings anchored elements in line with their parents and rebuilds layouts.
+// Each frame in which an anchor, pivot, size or the tree changed, it brings anchored elements in
+// line with their parents and rebuilds layouts.
+#include <cstdint>
+
 #include "platform/render/Camera.h"
 #include "platform/ui/BackKeyChain.h"
 #include "platform/ui/UiElement.h"
@@ -31,9 +34,16 @@ public:
     void update(float dt) override;
 
 private:
+    struct LayoutClocks {
+        std::uint64_t layout = 0, hierarchy = 0;
+        bool operator==(const LayoutClocks&) const = default;
+    };
+
     Camera camera_;
     int sortOrder_ = 0;
     BackKeyChain backKeys_;
+    bool laidOut_ = false;
+    LayoutClocks laidOutAt_;
 };
 
 }  // namespace hexpop

@@ -40,7 +40,10 @@ public:
     void stopMovement();
 
     bool isUnrestricted() const { return unrestricted_; }
-    void setUnrestricted(bool on) { unrestricted_ = on; }
+    void setUnrestricted(bool on) {
+        if (on != unrestricted_) touchLayout();
+        unrestricted_ = on;
+    }
     /// Runs after every change of the scroll, with the new value.
     std::function<void(float)> onScroll;
 

@@ -7,6 +7,7 @@ namespace hexpop {
 UiElement::UiElement(std::string name, Vec2 size) : DrawableNode(std::move(name)), sizeDelta_(size) {}
 
 void UiElement::setAnchors(Vec2 min, Vec2 max) {
+    if (min != anchorMin_ || max != anchorMax_) touchLayout();
     Vec2 anchored = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -15,6 +16,7 @@ void UiElement::setAnchors(Vec2 min, Vec2 max) {
 }
 
 void UiElement::setPivot(Vec2 pivot) {
+    if (pivot != pivot_) touchLayout();
     Vec2 anchored = anchoredPosition();
     pivot_ = pivot;
     lastReference_ = anchorReference();
@@ -26,7 +28,7 @@ Vec2 UiElement::size() const {
 }
 
 void UiElement::setSize(Vec2 size) {
-    sizeDelta_ = size - scaled(parentSize(), anchorMax_ - anchorMin_);
+    setSizeDelta(size - scaled(parentSize(), anchorMax_ - anchorMin_));
 }
 
 Vec2 UiElement::anchoredPosition() const {
@@ -41,7 +43,7 @@ void UiElement::setAnchoredPosition(Vec2 position) {
 
 void UiElement::stretch(float left, float bottom, float right, float top) {
     setAnchors({0, 0}, {1, 1});
-    sizeDelta_ = {-(left + right), -(bottom + top)};
+    setSizeDelta({-(left + right), -(bottom + top)});
     setAnchoredPosition({left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y});
 }
 

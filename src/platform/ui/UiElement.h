@@ -4,10 +4,12 @@
 // a safe area insets the whole frame). The local position is the truth, so any motion of it stays;
 // the anchors only say where the anchored position (0, 0) lies, and the canvas shifts an element when
 // that point moves with its parent's rectangle. A new element settles there at the next layout pass
-// (every frame, and before every pointer event); Canvas::refreshLayout() settles it at once.
+// (in every frame after a layout change, and before every pointer event); Canvas::refreshLayout()
+// settles it at once.
 //
 // Pointer events reach an element when it is the first one, from the element under the pointer
 // upwards, that handles them (see UiInput).
+#include <cstdint>
 #include <string>
 
 #include "platform/render/DrawableNode.h"
@@ -35,7 +37,10 @@ public:
     void setPivot(Vec2 pivot);
     /// The size less the anchors' span of the parent; the size itself for anchors at one point.
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setSizeDelta(Vec2 delta) { sizeDelta_ = delta; }
+    void setSizeDelta(Vec2 delta) {
+        if (delta != sizeDelta_) touchLayout();
+        sizeDelta_ = delta;
+    }
     Vec2 size() const;
     void setSize(Vec2 size);
     /// The pivot's offset from the anchors' reference point.
@@ -82,6 +87,9 @@ public:
 
     /// Moves the element with its anchors' reference point when the parent's rectangle changed.
     void refreshAnchoring();
+    /// A count that every change of an element's anchors, pivot or size moves on: while it and the
+    /// hierarchy's count stand still, a layout pass finds nothing to move.
+    static std::uint64_t layoutClock() { return layoutClock_; }
     /// Lays out the children when the element arranges them (a scroll view's content); run by the canvas.
     virtual void layoutChildren() {}
 
@@ -91,8 +99,13 @@ public:
 protected:
     virtual void onInteractableChanged() {}
 
+    /// For a layout input of a derived element (a list that starts fitting its items again).
+    static void touchLayout() { ++layoutClock_; }
+
 private:
     Vec2 parentSize() const;
+
+    inline static std::uint64_t layoutClock_ = 0;
     Vec2 anchorReference() const;
 
     Vec2 anchorMin_{0.5f, 0.5f};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/UiMotion.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -73,6 +75,73 @@ TEST(UiElement, StretchedChildrenFollowTheirParentsSize) {
     EXPECT_EQ(fill->size(), (Vec2{380, 280}));
     EXPECT_TRUE(fill->containsWorld({360 - 185, 640}));
     EXPECT_FALSE(fill->containsWorld({360 - 195, 640}));
+}
+
+TEST(UiElement, EveryLayoutChangeReachesTheNextFramesPass) {
+    // Frames in which no layout input changed skip the pass; a change after them must still move an
+    // element anchored to its parent's top-right corner.
+    using Change = std::function<void(UiElement & box, UiElement & badge)>;
+    struct Case {
+        const char* change;
+        Change apply;
+        Vec2 min, max;
+    };
+    const Case cases[] = {
+        {"the box's size",
+         [](UiElement& box, UiElement&) {
+             box.setSizeDelta({400, 300});
+         },
+         {540, 770},
+         {560, 790}},
+        {"the box's size set whole",
+         [](UiElement& box, UiElement&) {
+             box.setSize({400, 300});
+         },
+         {540, 770},
+         {560, 790}},
+        {"the box's pivot",
+         [](UiElement& box, UiElement&) {
+             box.setPivot({0, 0});
+         },
+         {540, 720},
+         {560, 740}},
+        {"the box's anchors",
+         [](UiElement& box, UiElement&) {
+             box.setAnchor({0, 0});
+         },
+         {80, 30},
+         {100, 50}},
+        {"the box stretched",
+         [](UiElement& box, UiElement&) { box.stretch(0, 0, 0, 0); },
+         {700, 1260},
+         {720, 1280}},
+        {"a badge added",
+         [](UiElement& box, UiElement& badge) {
+             // Anchored while still a root: the pass that settles it is due to the tree's change.
+             auto late = std::make_unique<UiElement>("Late", Vec2{20, 20});
+             late->setAnchor({1, 1});
+             late->setPivot({1, 1});
+             box.addChild(std::move(late));
+             badge.setActive(false);
+         },
+         {440, 670},
+         {460, 690}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        UiTestScene ui;
+        auto* box = ui.canvas->createChild<UiElement>("Box", Vec2{200, 100});
+        auto* badge = box->createChild<UiElement>("Badge", Vec2{20, 20});
+        badge->setAnchor({1, 1});
+        badge->setPivot({1, 1});
+        ui.frames(3);
+        expectRect(*badge, {440, 670}, {460, 690});
+        c.apply(*box, *badge);
+        ui.frames(1);
+        const Node* checked = badge->activeSelf() ? badge : box->findChild("Late");
+        ASSERT_NE(checked, nullptr);
+        expectRect(*checked->asUiElement(), c.min, c.max);
+    }
 }
 
 }  // namespace
