@@ -29,6 +29,8 @@ AnimationCurve DefaultAmplitudeCurve() {
     return {{0, 0.45f}, {0.35f, 0.45f}, {0.7f, 0.2f}, {1.1f, 0}};
 }
 
+constexpr float kDrawReach = 320;
+
 }  // namespace
 
 BaseBubble::BaseBubble(std::string name)
@@ -36,6 +38,10 @@ BaseBubble::BaseBubble(std::string name)
       curveSpring(DefaultSpringCurve()),
       curveAmplitude(DefaultAmplitudeCurve()) {
     setTag(std::string(Constants::Tag::Bubble));
+    // Its picture, overlays and badges, a creature of up to seven cells and the sparks of its pop
+    // (at most 420 units a second for 0.6 s) stay this close to its centre: a bubble further
+    // outside the view (the rows above it) is not walked when drawing.
+    setDrawReach(kDrawReach);
     Avatar = createChild<SpriteNode>("Avatar", "", Vec2{60, 60});
     if (PhysicsWorld* world = BubbleScene::Physics()) {
         Collider = &world->addCircleCollider(*this, kRestRadius);

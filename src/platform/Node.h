@@ -98,6 +98,11 @@ public:
     void setAlpha(float a) { color_.a = a; }
     int drawOrder() const { return drawOrder_; }
     void setDrawOrder(int order) { drawOrder_ = order; }
+    /// A promise that the node and everything below it draw within this distance of its origin,
+    /// in its own units, so drawing may pass the subtree by where that circle cannot show; 0 (the
+    /// default) promises nothing.
+    float drawReach() const { return drawReach_; }
+    void setDrawReach(float reach) { drawReach_ = reach; }
 
     // Hierarchy.
     Node* parent() const { return parent_; }
@@ -179,6 +184,7 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
+    float drawReach_ = 0;
     bool activeSelf_ = true;
     bool updates_ = true;
     int layer_ = 0;

@@ -43,6 +43,9 @@ public:
     /// before it); a rotated area clips to its upright bounds.
     virtual void pushClip(const Quad& /*area*/) {}
     virtual void popClip() {}
+    /// False when nothing drawn within `radius` of `centre` can show, so a walk may pass by a
+    /// subtree that promises to draw there alone.
+    virtual bool mayShow(Vec2 /*centre*/, float /*radius*/) const { return true; }
 };
 
 }  // namespace hexpop

@@ -20,6 +20,10 @@ void drawNode(const Node& node, const Affine& parentWorld, Color parentTint, Dra
     Color tint = parentTint * node.color();
     // A fully transparent node hides its whole subtree, so there is nothing to draw below it.
     if (tint.a <= 0) return;
+    if (const float reach = node.drawReach(); reach > 0) {
+        const Vec2 stretch = world.scale();
+        if (!context.mayShow({world.tx, world.ty}, reach * std::max(stretch.x, stretch.y))) return;
+    }
     Quad clip;
     bool clipped = false;
     if (const DrawableNode* drawable = node.asDrawable()) {

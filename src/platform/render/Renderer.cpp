@@ -167,6 +167,14 @@ public:
         applyClip();
     }
 
+    bool mayShow(Vec2 centre, float radius) const override {
+        const Vec2 c = camera_.worldToScreen(centre);
+        const float r = radius * camera_.pixelsPerUnit() + 1;
+        const SDL_Rect& clip = clips_.back();
+        return c.x + r > static_cast<float>(clip.x) && c.x - r < static_cast<float>(clip.x + clip.w) &&
+               c.y + r > static_cast<float>(clip.y) && c.y - r < static_cast<float>(clip.y + clip.h);
+    }
+
     void drawArt(const std::string& key, const Quad& quad, Color tint) override {
         drawArt(key, quad, tint, false);
     }

@@ -415,6 +415,31 @@ TEST_F(HeadlessRender, BlendingItselfDrawsWhatTheSoftwareRendererDraws) {
 // its bottom draws to be kept in the static layer and its steady pictures to get rasters of their
 // own. The whole picture is drawn in step on a second target, whole every frame, so that both have
 // the same rasters.
+TEST_F(HeadlessRender, ASubtreeIsPassedByOnlyWhereItsReachCannotShow) {
+    // A group that promises to draw within 50 of its units (100 px at its scale of 2), with a square
+    // at its rim and one far outside the promise: the second shows whether the group was walked.
+    auto* group = root_.createChild<Node>("group");
+    group->setLocalScale(2);
+    group->setDrawReach(50);
+    group->createChild<SpriteNode>("rim", "white", Vec2{20, 20})->setLocalPosition({40, 0, 0});
+    group->createChild<SpriteNode>("beyond", "white", Vec2{20, 20})->setLocalPosition({150, 0, 0});
+    HeadlessRenderer target(720, 1280);
+    ASSERT_TRUE(target.ok());
+    target.renderer().setArtFolder(dir_ / "art");
+    Camera camera;
+    auto white = [&](int x) { return target.pixel(x, 640).r > 0.9f; };
+    // The reach overlaps the view by 4 px: the rim's square shows there, and so does the other.
+    group->setLocalPosition({-96, 640, 0});
+    target.drawFrame(root_, camera);
+    EXPECT_TRUE(white(1));
+    EXPECT_TRUE(white(204));
+    // 4 px further out than it reaches, the group is not drawn at all.
+    group->setLocalPosition({-104, 640, 0});
+    target.drawFrame(root_, camera);
+    EXPECT_FALSE(white(196));
+    EXPECT_FALSE(white(1));
+}
+
 TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
     for (bool settled : {false, true}) {
         SCOPED_TRACE(settled ? "over a settled layer" : "straight after each other");
