@@ -59,12 +59,12 @@ void PhysicsWorld::step(float dt) {
         return;
     }
     syncTransforms();
-    reportOnly_.beforeStep(bodies_);
+    reportOnly_.beforeStep(moving_);
     stepping_ = true;
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     stepping_ = false;
-    reportOnly_.afterStep(*world_, bodies_);
-    for (auto& record : bodies_)
+    reportOnly_.afterStep(*world_, moving_);
+    for (PhysicsBody* record : moving_)
         syncAfterStep(*record);
     dispatch();
 }
@@ -81,7 +81,11 @@ void PhysicsWorld::syncTransforms() {
     const Node* askedParent = nullptr;
     std::uint64_t askedClock = 0;
     bool parentMoved = false;
+    // Only bodies with a rigidbody can move in a step: the rest (most of a board) need not be
+    // visited again before the next one.
+    moving_.clear();
     for (auto& record : bodies_) {
+        if (record->rigidbody) moving_.push_back(record.get());
         const Node& node = *record->node;
         bool moved = node.ownTransformChangedSince(record->syncedClock);
         if (!moved && node.parent()) {

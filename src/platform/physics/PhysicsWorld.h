@@ -145,6 +145,7 @@ private:
     std::unique_ptr<b2World> world_;
     // Creation order, so every run steps and reports in the same order.
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::vector<PhysicsBody*> moving_;  ///< this step's bodies with a rigidbody, in the order of bodies_
     std::unordered_map<const Node*, PhysicsBody*> byNode_;
     std::uint64_t nextSerial_ = 0;
     bool stepping_ = false;

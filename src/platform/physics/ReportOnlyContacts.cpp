@@ -77,16 +77,15 @@ bool ReportOnlyContacts::handles(const b2Fixture* a, const b2Fixture* b) {
     return colliderOf(a)->reportOnly() || colliderOf(b)->reportOnly();
 }
 
-void ReportOnlyContacts::beforeStep(const std::vector<std::unique_ptr<PhysicsBody>>& bodies) {
-    for (auto& record : bodies) {
+void ReportOnlyContacts::beforeStep(const std::vector<PhysicsBody*>& bodies) {
+    for (PhysicsBody* record : bodies) {
         record->path.clear();
         if (record->body->GetType() == b2_dynamicBody)
             record->path.push_back(physics::fromB2(record->body->GetPosition()));
     }
 }
 
-void ReportOnlyContacts::afterStep(const b2World& world,
-                                   const std::vector<std::unique_ptr<PhysicsBody>>& bodies) {
+void ReportOnlyContacts::afterStep(const b2World& world, const std::vector<PhysicsBody*>& bodies) {
     for (Touch& t : touching_)
         t.seen = false;
     struct Began {
@@ -96,7 +95,7 @@ void ReportOnlyContacts::afterStep(const b2World& world,
         Vec2 at;
     };
     std::vector<Began> began;
-    for (auto& record : bodies) {
+    for (PhysicsBody* record : bodies) {
         b2Body* body = record->body;
         if (body->GetType() != b2_dynamicBody || !body->IsEnabled() || record->path.empty()) continue;
         std::vector<Vec2>& path = record->path;

@@ -27,9 +27,9 @@ public:
     static bool handles(const b2Fixture* a, const b2Fixture* b);
 
     /// Starts every moving body's path at its pose before the step.
-    void beforeStep(const std::vector<std::unique_ptr<PhysicsBody>>& bodies);
+    void beforeStep(const std::vector<PhysicsBody*>& bodies);
     /// Ends the paths, and records the touches that began along them (earliest first) or ended.
-    void afterStep(const b2World& world, const std::vector<std::unique_ptr<PhysicsBody>>& bodies);
+    void afterStep(const b2World& world, const std::vector<PhysicsBody*>& bodies);
     /// Ends every touch of a collider that is going away or stops taking part.
     void end(const Collider& collider);
 

@@ -167,6 +167,24 @@ TEST_F(PhysicsWorldTest, ReportOnlyCirclesStopAFastBallAtTheFirstTouchWithoutRes
     }
 }
 
+TEST_F(PhysicsWorldTest, ABodyMovesAndTouchesFromTheStepAfterItGetsARigidbodyUntilItLosesIt) {
+    // A board bubble made a falling one: static for a while, then moving (and sweeping into a
+    // report-only circle), then static again.
+    ListeningNode* n = staticCircle({0, 0}, 18);
+    ListeningNode* target = staticCircle({200, 0}, 28);
+    world.collider(*target)->setReportOnly(true);
+    run(0.2f);
+    world.addRigidbody(*n).setVelocity({1000, 0});
+    world.step();
+    EXPECT_NEAR(n->position().x, 20, 1e-3);
+    run(0.2f);
+    EXPECT_EQ(n->count("begin"), 1);
+    world.removeRigidbody(*n);
+    const float stoppedAt = n->position().x;
+    run(0.1f);
+    EXPECT_EQ(n->position().x, stoppedAt);
+}
+
 TEST_F(PhysicsWorldTest, ReportOnlyCircleLetsABallThatIgnoresItFlyOnUnchanged) {
     ListeningNode* bubble = staticCircle({0, 200}, 28);
     world.collider(*bubble)->setReportOnly(true);
