@@ -5,11 +5,14 @@
 // texts and particles, drawn the same way, also with the caches emptied before each frame.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppContext.h"
@@ -172,5 +175,33 @@ void BM_PlayedFrameColdCaches(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
 BENCHMARK(BM_PlayedFrameColdCaches)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The same frames with the window's pause between them, a real sleep of 14 ms: the processor time
+// of the frames alone, as the window's figure counts it.
+void BM_PlayedFrameAfterSleep(benchmark::State& state) {
+    constexpr int kFrames = 360;
+    auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto played = std::make_unique<PlayedLevel>();
+        if (!played->ready()) return state.SkipWithError("level 20 did not start");
+        double busy = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(14));
+            const double start = cpu();
+            coldFrame(*played);
+            busy += cpu() - start;
+        }
+        state.SetIterationTime(busy);
+        played.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kFrames);
+}
+BENCHMARK(BM_PlayedFrameAfterSleep)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace

@@ -130,6 +130,8 @@ void BaseBubble::update(float) {
     // Once per frame, after the frame's physics steps: a ball moves at most 54 units in one frame,
     // less than the 64-unit margin ahead, so every bubble it can reach next is already switched on.
     FixedUpdate();
+    // A bubble standing still has nothing to do each frame until it is shot.
+    if (!IsMoving) setUpdatesEachFrame(false);
 }
 
 }  // namespace hexpop

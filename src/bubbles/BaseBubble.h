@@ -88,6 +88,8 @@ public:
 
     int Quantity() const { return quantity; }
 
+    /// A bubble at rest leaves the update walk until it is shot; a kind with work of its own each
+    /// frame overrides this and calls FixedUpdate instead.
     void update(float dt) override;
     void onContactBegin(const Contact& contact) override;
 

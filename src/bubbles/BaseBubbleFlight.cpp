@@ -25,6 +25,7 @@ void BaseBubble::Move(Vec2 force) {
     if (Collider) Collider->setReportOnly(false);
     SetVelocity(force);
     IsMoving = true;
+    setUpdatesEachFrame(true);
     OnShotEffect();
 }
 

@@ -34,7 +34,8 @@ void BubbleBlackHole::OnHit(BaseBubble* hitTarget) {
 }
 
 void BubbleBlackHole::update(float dt) {
-    BaseBubble::update(dt);
+    // It spins all the time, so it does not stand still as other bubbles do when at rest.
+    FixedUpdate();
     if (Avatar) Avatar->setLocalRotation(Avatar->localRotation() + kSpinDegreesPerSecond * dt);
 }
 

@@ -148,8 +148,16 @@ public:
     /// that the node has nothing to do each frame, and the update walk passes it by from then on
     /// (an override does not call it).
     virtual void update(float /*dt*/) { updates_ = false; }
-    /// False once the node was found to have no per-frame hook.
+    /// False while the node's update has nothing to do: found to have none, or told so.
     bool updatesEachFrame() const { return updates_; }
+    /// A node whose update has nothing to do for a while says so, and says so again when it has:
+    /// the update walk passes it by meanwhile.
+    void setUpdatesEachFrame(bool on) {
+        if (on && !updates_) ++updateClock_;
+        updates_ = on;
+    }
+    /// A count that moves on whenever a node's update has something to do again.
+    static std::uint64_t updateClock() { return updateClock_; }
 
     /// This node as the renderer draws it and as a canvas lays it out, or null. The walks of every
     /// frame ask every node; a virtual call costs them far less than a dynamic_cast.
@@ -177,6 +185,7 @@ private:
 
     inline static std::uint64_t transformClock_ = 0;
     inline static std::uint64_t hierarchyClock_ = 0;
+    inline static std::uint64_t updateClock_ = 0;
 
     // What the walks of every frame read comes first, so that a node costs them one or two cache lines.
     Node* parent_ = nullptr;

@@ -29,12 +29,14 @@ void NodeUpdater::update(Node& root, float dt) {
     // The order of the last walk stands while no node anywhere was added, removed, reordered or
     // switched on or off since it was taken.
     const std::uint64_t clock = Node::hierarchyClock();
-    if (&root != orderRoot_ || root.id() != orderRootId_ || clock != orderClock_) {
+    if (&root != orderRoot_ || root.id() != orderRootId_ || clock != orderClock_ ||
+        Node::updateClock() != orderUpdateClock_) {
         order_.clear();
         if (root.isActive()) collectActive(root, order_);
         orderRoot_ = &root;
         orderRootId_ = root.id();
         orderClock_ = clock;
+        orderUpdateClock_ = Node::updateClock();
     }
     bool idleFound = false;
     for (Node* node : order_) {
@@ -43,11 +45,11 @@ void NodeUpdater::update(Node& root, float dt) {
             if (!destroyed_.empty() && destroyed_.count(node)) continue;
             if (!activeUnder(*node, root)) continue;
         }
-        node->update(dt);
-        // A node that turned out to have no hook changed nothing, so it is surely still there.
+        if (node->updatesEachFrame()) node->update(dt);
+        // A node that has nothing to do is surely still there: it changed nothing.
         if (Node::hierarchyClock() == clock && !node->updatesEachFrame()) idleFound = true;
     }
-    // The nodes without a hook leave the order; a changed tree is walked again anyway.
+    // The nodes with nothing to do leave the order; a changed tree is walked again anyway.
     if (idleFound && Node::hierarchyClock() == clock)
         std::erase_if(order_, [](const Node* n) { return !n->updatesEachFrame(); });
     destroyed_.clear();

@@ -16,9 +16,9 @@ public:
     NodeUpdater& operator=(const NodeUpdater&) = delete;
 
     /// Calls update(dt) on every active node under `root`, depth first, children in order, but for
-    /// nodes found to have no per-frame hook. The order is fixed when the walk starts: nodes added
-    /// during it wait for the next frame, and nodes destroyed, deactivated or moved out of the tree
-    /// before their turn are skipped.
+    /// nodes whose update has nothing to do (see Node::setUpdatesEachFrame). The order is fixed when the walk
+    /// starts: nodes added during it wait for the next frame, and nodes destroyed, deactivated or moved out
+    /// of the tree before their turn are skipped.
     void update(Node& root, float dt);
 
 private:
@@ -29,6 +29,7 @@ private:
     const Node* orderRoot_ = nullptr;
     std::uint64_t orderRootId_ = 0;
     std::uint64_t orderClock_ = 0;
+    std::uint64_t orderUpdateClock_ = 0;
     std::unordered_set<const Node*> destroyed_;
     bool walking_ = false;
 };

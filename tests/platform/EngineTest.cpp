@@ -151,7 +151,7 @@ TEST(Engine, BetweenFramesTheUpdateWalkFollowsEveryChangeOfTheTree) {
     EXPECT_EQ(frame(), (Log{"c", "a", "a1"}));
 }
 
-TEST(Engine, NodesWithoutAnUpdateAreLeftOutAndTheirChildrenAreNot) {
+TEST(Engine, NodesWithNothingToDoAreLeftOutAndTheirChildrenAreNot) {
     Log log;
     Engine engine;
     engine.scenes().registerScene("S", [] { return std::make_unique<Scene>("S"); });
@@ -176,6 +176,19 @@ TEST(Engine, NodesWithoutAnUpdateAreLeftOutAndTheirChildrenAreNot) {
     EXPECT_EQ(frame(), (Log{"p1", "i1", "i2", "a"}));
     plain->setAsLastSibling();
     EXPECT_EQ(frame(), (Log{"a", "p1", "i1", "i2"}));
+
+    // A node with nothing to do for a while, told so from its own update or from outside, is passed
+    // by until it has something to do again, and then keeps its place.
+    auto* a = static_cast<Probe*>(scene.findChild("a"));
+    a->onUpdate = [&] { a->setUpdatesEachFrame(false); };
+    EXPECT_EQ(frame(), (Log{"a", "p1", "i1", "i2"}));
+    EXPECT_EQ(frame(), (Log{"p1", "i1", "i2"}));
+    a->onUpdate = nullptr;
+    a->setUpdatesEachFrame(true);
+    EXPECT_EQ(frame(), (Log{"a", "p1", "i1", "i2"}));
+    static_cast<Probe*>(inner->findChild("i1"))->setUpdatesEachFrame(false);
+    EXPECT_EQ(frame(), (Log{"a", "p1", "i2"}));
+    EXPECT_EQ(frame(), (Log{"a", "p1", "i2"}));
 }
 
 TEST(Engine, CurrentIsTheNewestLiveEngine) {
