@@ -46,6 +46,7 @@ DirtyRegion DirtyRegion::between(const std::vector<DrawSummary>& previous,
     const auto before = std::span(previous).subspan(lead, previous.size() - lead - trail);
     const auto after = std::span(next).subspan(lead, next.size() - lead - trail);
     if (before.empty() && after.empty()) return region;
+    region.boxes_.reserve(before.size() + after.size());
 
     // Draws that stayed are matched by hash, as many times as they occur in both frames: each hash
     // with how many of its draws are still to be matched, in sorted tables kept from frame to
@@ -107,9 +108,10 @@ void DirtyRegion::add(const PixelBox& box) {
 }
 
 void DirtyRegion::finish(const PixelBox& target) {
-    // Each box joins the boxes gathered so far, merging with any that it is worth merging with.
-    std::vector<PixelBox> merged;
-    merged.reserve(boxes_.size());
+    // Each box joins the boxes gathered so far, merging with any that it is worth merging with; in
+    // a list kept from call to call, so that a frame allocates nothing for it.
+    thread_local std::vector<PixelBox> merged;
+    merged.clear();
     for (const PixelBox& added : boxes_) {
         PixelBox box = intersection(added, target);
         if (box.empty()) continue;
@@ -139,7 +141,7 @@ void DirtyRegion::finish(const PixelBox& target) {
         merged[bj] = merged.back();
         merged.pop_back();
     }
-    boxes_ = std::move(merged);
+    boxes_.assign(merged.begin(), merged.end());
     long long area = 0;
     for (const PixelBox& b : boxes_)
         area += b.area();

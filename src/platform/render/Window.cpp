@@ -139,8 +139,9 @@ bool Window::present() {
     // The software renderer draws straight into the window's surface; only the changed boxes of it
     // go to the screen.
     SDL_RenderFlush(sdlRenderer_);
-    std::vector<SDL_Rect> rects;
-    rects.reserve(change.boxes().size());
+    // Kept from present to present, so that presenting allocates nothing once it has grown.
+    thread_local std::vector<SDL_Rect> rects;
+    rects.clear();
     for (const PixelBox& b : change.boxes())
         rects.push_back({b.x, b.y, b.w, b.h});
     if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
