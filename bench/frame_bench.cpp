@@ -150,23 +150,21 @@ BENCHMARK(BM_PlayedFrameDrawnBySoftware)->Unit(benchmark::kMillisecond)->Iterati
     played.frame();
 }
 
-// Frames as the window runs them: between two frames the program sleeps for most of 16 ms while
-// the display server and everything else on the machine run, and the next frame finds little of
-// its memory in the caches. Here a pass over memory larger than the caches stands for that pause.
-void BM_PlayedFrameColdCaches(benchmark::State& state) {
+// Plays new games' frames with `pause()` before each, and sets as the iteration's time the frames'
+// own, as `now()` counts it.
+template <typename Pause, typename Now>
+void timeFramesAfterPauses(benchmark::State& state, Pause pause, Now now) {
     constexpr int kFrames = 360;
-    static std::vector<unsigned char> flood(64u << 20);
     for (auto _ : state) {
         state.PauseTiming();
         auto played = std::make_unique<PlayedLevel>();
         if (!played->ready()) return state.SkipWithError("level 20 did not start");
         double busy = 0;
         for (int i = 0; i < kFrames; ++i) {
-            for (std::size_t k = 0; k < flood.size(); k += 64)
-                flood[k] = static_cast<unsigned char>(flood[k] + 1);
-            const auto start = std::chrono::steady_clock::now();
+            pause();
+            const double start = now();
             coldFrame(*played);
-            busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            busy += now() - start;
         }
         state.SetIterationTime(busy);
         played.reset();
@@ -174,33 +172,34 @@ void BM_PlayedFrameColdCaches(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
+
+// Frames as the window runs them: between two frames the program sleeps for most of 16 ms while
+// the display server and everything else on the machine run, and the next frame finds little of
+// its memory in the caches. Here a pass over memory larger than the caches stands for that pause.
+void BM_PlayedFrameColdCaches(benchmark::State& state) {
+    static std::vector<unsigned char> flood(64u << 20);
+    timeFramesAfterPauses(
+        state,
+        [] {
+            for (std::size_t k = 0; k < flood.size(); k += 64)
+                flood[k] = static_cast<unsigned char>(flood[k] + 1);
+        },
+        [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        });
+}
 BENCHMARK(BM_PlayedFrameColdCaches)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The same frames with the window's pause between them, a real sleep of 14 ms: the processor time
 // of the frames alone, as the window's figure counts it.
 void BM_PlayedFrameAfterSleep(benchmark::State& state) {
-    constexpr int kFrames = 360;
-    auto cpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-    };
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto played = std::make_unique<PlayedLevel>();
-        if (!played->ready()) return state.SkipWithError("level 20 did not start");
-        double busy = 0;
-        for (int i = 0; i < kFrames; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(14));
-            const double start = cpu();
-            coldFrame(*played);
-            busy += cpu() - start;
-        }
-        state.SetIterationTime(busy);
-        played.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kFrames);
+    timeFramesAfterPauses(
+        state, [] { std::this_thread::sleep_for(std::chrono::milliseconds(14)); },
+        [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+        });
 }
 BENCHMARK(BM_PlayedFrameAfterSleep)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 

@@ -91,13 +91,18 @@ TEST(Engine, EndOfFrameRoutinesOfTheOldSceneRunBeforeTheSwitchAndStopWithIt) {
     EXPECT_EQ(engine.scheduler().count(), 0u);
 }
 
-TEST(Engine, TheUpdateWalkSurvivesNodesChangingDuringIt) {
-    Log log;
-    Engine engine;
+// An empty scene, loaded and current.
+Scene& emptyScene(Engine& engine) {
     engine.scenes().registerScene("S", [] { return std::make_unique<Scene>("S"); });
     engine.scenes().load("S");
     engine.scenes().applyPending();
-    Scene& scene = *engine.scenes().current();
+    return *engine.scenes().current();
+}
+
+TEST(Engine, TheUpdateWalkSurvivesNodesChangingDuringIt) {
+    Log log;
+    Engine engine;
+    Scene& scene = emptyScene(engine);
     auto* a = scene.createChild<Probe>("a", log);
     a->createChild<Probe>("a1", log);
     auto* b = scene.createChild<Probe>("b", log);
@@ -120,10 +125,7 @@ TEST(Engine, TheUpdateWalkSurvivesNodesChangingDuringIt) {
 TEST(Engine, BetweenFramesTheUpdateWalkFollowsEveryChangeOfTheTree) {
     Log log;
     Engine engine;
-    engine.scenes().registerScene("S", [] { return std::make_unique<Scene>("S"); });
-    engine.scenes().load("S");
-    engine.scenes().applyPending();
-    Scene& scene = *engine.scenes().current();
+    Scene& scene = emptyScene(engine);
     auto* a = scene.createChild<Probe>("a", log);
     auto* b = scene.createChild<Probe>("b", log);
     auto* c = scene.createChild<Probe>("c", log);
@@ -154,10 +156,7 @@ TEST(Engine, BetweenFramesTheUpdateWalkFollowsEveryChangeOfTheTree) {
 TEST(Engine, NodesWithNothingToDoAreLeftOutAndTheirChildrenAreNot) {
     Log log;
     Engine engine;
-    engine.scenes().registerScene("S", [] { return std::make_unique<Scene>("S"); });
-    engine.scenes().load("S");
-    engine.scenes().applyPending();
-    Scene& scene = *engine.scenes().current();
+    Scene& scene = emptyScene(engine);
     Node* plain = scene.createChild<Node>("plain");
     plain->createChild<Probe>("p1", log);
     scene.createChild<Probe>("a", log);
