@@ -44,6 +44,8 @@ GuideLinerController::GuideLinerController() : Node("GuideLiner") {
     auto line = std::make_unique<LineNode>("Liner");
     line->setWidth(startWidth);
     line->setTextureKey(guideLineTextures[0]);
+    // Round dots lit from the top-left, as the bubbles are, whichever way the line runs.
+    line->setUprightTiles(true);
     line->setPointCount(3);
     liner = addChild(std::move(line));
     layerMask = GuideLayers();

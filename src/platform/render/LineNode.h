@@ -28,6 +28,10 @@ public:
     float tileLength() const { return tileLength_; }
     void setTileLength(float length) { tileLength_ = length; }
     float effectiveTileLength() const { return tileLength_ > 0 ? tileLength_ : width_; }
+    /// An image that looks the same whichever way the line runs (a round dot) is drawn upright: its
+    /// light stays where the picture has it, and the renderer copies it instead of turning it.
+    bool uprightTiles() const { return uprightTiles_; }
+    void setUprightTiles(bool upright) { uprightTiles_ = upright; }
     /// In repetitions; only its fractional part shows. Lowering it moves the images towards the end.
     float textureOffset() const { return textureOffset_; }
     void setTextureOffset(float offset) { textureOffset_ = offset; }
@@ -48,6 +52,7 @@ private:
     std::string textureKey_;
     float tileLength_ = 0;
     float textureOffset_ = 0;
+    bool uprightTiles_ = false;
 };
 
 }  // namespace hexpop

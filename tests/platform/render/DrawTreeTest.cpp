@@ -132,6 +132,30 @@ TEST(LineNode, StampsItsTextureAlongThePathAndScrolls) {
     expectNear(centre(wrapped.calls[0].quad), {0, 7.5f});
 }
 
+TEST(LineNode, UprightTilesKeepTheirPlacesAlongThePathButNotItsTurns) {
+    Node root("root");
+    root.setLocalScale(2);
+    auto* line = root.createChild<LineNode>();
+    line->setPoints({{0, 0}, {0, 100}, {50, 100}});
+    line->setWidth(10);
+    line->setTextureKey("dot");
+    Recorder turned;
+    drawTree(root, turned);
+    line->setUprightTiles(true);
+    Recorder upright;
+    drawTree(root, upright);
+    ASSERT_EQ(upright.calls.size(), turned.calls.size());
+    auto centre = [](const Quad& q) { return (q.corners[0] + q.corners[2]) * 0.5f; };
+    for (std::size_t i = 0; i < upright.calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Quad& q = upright.calls[i].quad;
+        expectNear(centre(q), centre(turned.calls[i].quad));
+        // Top-left, top-right, bottom-right, bottom-left, 20 units a side at the parent's scale.
+        expectNear(q.corners[1] - q.corners[0], {20, 0});
+        expectNear(q.corners[3] - q.corners[0], {0, -20});
+    }
+}
+
 TEST(LineNode, WithoutTextureIsASolidBandPerSegment) {
     LineNode line;
     line.setPoints({{0, 0}, {10, 0}, {10, 10}});
