@@ -4,7 +4,7 @@
 // rasters instead of one a frame; a size that is drawn again and again (a picture that keeps its size,
 // or one that breathes between a few sizes) gets a raster of exactly that size, which the software
 // renderer copies instead of scaling. So does a turned or mirrored picture drawn the same way again
-// and again (the guide line's dots while the player holds still).
+// and again (the cannon while the aim holds).
 #include <array>
 #include <cstdint>
 #include <filesystem>

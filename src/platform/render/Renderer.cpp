@@ -406,8 +406,8 @@ private:
     /// is too large to keep one).
     bool drawTurned(const std::string& key, const Vec2 (&exact)[4], int sourceWidth, int sourceHeight,
                     Color tint, bool symmetric) {
-        // Moved onto a quarter pixel, a picture gliding along (the guide line's dots) comes back to
-        // the same few placements, each of which is then worth a raster.
+        // Moved onto a quarter pixel, a turned picture that glides along without turning further
+        // comes back to the same few placements, each of which is then worth a raster.
         const Vec2 snap{std::round(exact[0].x * 4) / 4 - exact[0].x,
                         std::round(exact[0].y * 4) / 4 - exact[0].y};
         Vec2 s[4];
