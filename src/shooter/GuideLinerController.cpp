@@ -77,6 +77,10 @@ void GuideLinerController::UpdateDirectionGuide(float angle) {
     const float r = units::worldToDesign(radiusBall);
     const Vec2 m = (muzzle ? muzzle->position() : position()).xy();
     const Vec2 s = m + u * units::worldToDesign(startPosOffset);
+    // The same walk through a world where nothing moved ends at the same points: the aim held still
+    // costs a hundred probes a frame otherwise.
+    const Walk walk{s, u, r, numStep, layerMask, engine ? engine->physics().revision() : 0};
+    if (walked_ && walk == lastWalk_ && !liner->worldTransformChangedSince(walkedAt_)) return;
 
     std::array<Vec2, 3> points{s, s, s};
     // A hundred probes a frame share one list.
@@ -120,6 +124,9 @@ void GuideLinerController::UpdateDirectionGuide(float angle) {
     }
     for (std::size_t i = 0; i < points.size(); ++i)
         liner->setPoint(i, liner->worldToLocal(points[i]).xy());
+    walked_ = engine != nullptr;
+    lastWalk_ = walk;
+    walkedAt_ = Node::transformClock();
 }
 
 void GuideLinerController::update(float) {

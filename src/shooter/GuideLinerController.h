@@ -3,6 +3,7 @@
 // twice and stops at the first bubble it touches. The angle it was last drawn at is the direction the
 // cannon fires that line's ball, so a ball always starts along the line the player saw.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "board/BubbleColor.h"
@@ -44,6 +45,20 @@ public:
     LayerMask layerMask = 0;
     float radiusBall = 0.04168f;  ///< world units: the walk's step and the probe's radius
     int numStep = 60;
+
+private:
+    /// What a walk's points follow from, besides where the line itself stands.
+    struct Walk {
+        Vec2 start, direction;
+        float step;
+        int steps;
+        LayerMask mask;
+        std::uint64_t physicsRevision;
+        bool operator==(const Walk&) const = default;
+    };
+    Walk lastWalk_{};
+    bool walked_ = false;
+    std::uint64_t walkedAt_ = 0;  ///< the transform clock when the line was last walked
 };
 
 }  // namespace hexpop

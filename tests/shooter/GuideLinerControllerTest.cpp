@@ -122,6 +122,33 @@ TEST_F(GuideLinerTest, BounceAndTouchAtOnceKeepsPointOneAtTheWall) {
     EXPECT_LE(Vec2::distance(Point(1), Point(2)), kR + 1e-3);
 }
 
+TEST_F(GuideLinerTest, AnAimHeldStillFollowsEveryChangeOfTheBoardAndTheMuzzle) {
+    const float fullWalk = kMuzzle.y + 101 * kR;
+    line->UpdateDirectionGuide(90);
+    ASSERT_NEAR(Point(2).y, fullWalk, 0.05);
+    AddBubble({0, 200});
+    line->UpdateDirectionGuide(90);
+    EXPECT_LT(Point(2).y, 200 - kTouch + kR) << "a bubble added on the line";
+    Node* bubble = root.children().back().get();
+    bubble->setLocalPosition({0, 100});
+    line->UpdateDirectionGuide(90);
+    EXPECT_LT(Point(2).y, 100 - kTouch + kR) << "the bubble moved nearer";
+    bubble->setLocalPosition({0, 100});
+    line->UpdateDirectionGuide(90);
+    EXPECT_LT(Point(2).y, 100 - kTouch + kR) << "asked again, nothing moved";
+    bubble->setActive(false);
+    line->UpdateDirectionGuide(90);
+    EXPECT_NEAR(Point(2).y, fullWalk, 0.05) << "the bubble switched off";
+    bubble->setActive(true);
+    muzzle->setLocalPosition(kMuzzle + Vec2{80, 0});
+    line->UpdateDirectionGuide(90);
+    EXPECT_NEAR(Point(0).x, 80, 1e-3) << "the muzzle moved";
+    EXPECT_NEAR(Point(2).y, fullWalk, 0.05) << "and the line passes the bubble by";
+    line->setLocalPosition(kMuzzle + Vec2{-50, 0});
+    line->UpdateDirectionGuide(90);
+    EXPECT_NEAR(Point(0).x, 80, 1e-3) << "the line's own node moved: its points stay in the world";
+}
+
 TEST_F(GuideLinerTest, ColourDotsAndTheirScroll) {
     line->SetMaterial(BubbleType::Color, BubbleColor::Green);
     EXPECT_EQ(line->liner->textureKey(), "guide_dot_green");

@@ -27,6 +27,7 @@ int validLayer(int layer) {
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity)
     : layersRevision_(layers_.revision()),
+      revision_(++revisionClock_),
       recorder_(layers_, events_),
       reportOnly_(layers_, events_),
       world_(std::make_unique<b2World>(physics::toB2(gravity))) {
@@ -107,6 +108,7 @@ void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool moved, bool refilter
         float rotation = node.rotation();
         if (position != record.syncedPosition || rotation != record.syncedRotation) {
             record.body->SetTransform(physics::toB2(position), rotation * kDegToRad);
+            touch();
             record.syncedPosition = position;
             record.syncedRotation = rotation;
         }
@@ -115,6 +117,7 @@ void PhysicsWorld::syncBeforeStep(PhysicsBody& record, bool moved, bool refilter
     int layer = validLayer(node.layer());
     if (layer != record.layer || refilter) {
         record.layer = layer;
+        touch();
         for (auto& c : record.colliders)
             if (c->fixture_) c->fixture_->Refilter();
     }
@@ -134,6 +137,7 @@ void PhysicsWorld::syncAfterStep(PhysicsBody& record) {
     node.setPosition({p.x, p.y, node.position().z});
     if (!body->IsFixedRotation()) node.setRotation(body->GetAngle() * kRadToDeg);
     // Read back: the node's own arithmetic decides what "unchanged" means at the next step.
+    if (node.position().xy() != record.syncedPosition || node.rotation() != record.syncedRotation) touch();
     record.syncedPosition = node.position().xy();
     record.syncedRotation = node.rotation();
     record.syncedClock = Node::transformClock();
@@ -142,6 +146,7 @@ void PhysicsWorld::syncAfterStep(PhysicsBody& record) {
 void PhysicsWorld::updateEnabled(PhysicsBody& record) {
     bool enabled = record.nodeActive && (!record.rigidbody || record.rigidbody->enabled_);
     if (record.body->IsEnabled() == enabled) return;
+    touch();
     if (!enabled)
         for (auto& c : record.colliders)
             reportOnly_.end(*c);
@@ -169,6 +174,7 @@ PhysicsBody& PhysicsWorld::bodyFor(Node& node) {
     def.enabled = record->nodeActive;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(record.get());
     record->body = world_->CreateBody(&def);
+    touch();
     PhysicsBody& raw = *record;
     byNode_[&node] = &raw;
     bodies_.push_back(std::move(record));
@@ -180,6 +186,7 @@ void PhysicsWorld::destroyBody(PhysicsBody& record) {
     for (auto& c : record.colliders)
         reportOnly_.end(*c);
     world_->DestroyBody(record.body);
+    touch();
     for (auto& c : record.colliders) {
         c->fixture_ = nullptr;
         forgetEvents(*c);
@@ -283,6 +290,7 @@ void PhysicsWorld::attachFixture(Collider& collider) {
     def.isSensor = collider.trigger_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider.fixture_ = collider.owner_->body->CreateFixture(&def);
+    touch();
     updateMass(*collider.owner_);
 }
 
@@ -290,6 +298,7 @@ void PhysicsWorld::detachFixture(Collider& collider) {
     if (!collider.fixture_) return;
     reportOnly_.end(collider);
     collider.owner_->body->DestroyFixture(collider.fixture_);
+    touch();
     collider.fixture_ = nullptr;
     updateMass(*collider.owner_);
 }
@@ -298,6 +307,7 @@ void PhysicsWorld::reshape(Collider& collider) {
     if (!collider.fixture_) return;
     // Changed in place, not rebuilt: a rebuilt fixture would end its touches and begin them again.
     std::unique_ptr<b2Shape> fresh = collider.makeShape();
+    touch();
     b2Shape* shape = collider.fixture_->GetShape();
     switch (shape->GetType()) {
         case b2Shape::e_circle:
@@ -333,6 +343,7 @@ void PhysicsWorld::updateMass(PhysicsBody& record) {
 
 void PhysicsWorld::reportOnlyChanged(Collider& collider) {
     reportOnly_.end(collider);
+    touch();
     if (collider.fixture_) collider.fixture_->Refilter();
 }
 

@@ -103,6 +103,10 @@ public:
 
     /// Nodes that have a body in this world.
     std::size_t bodyCount() const { return bodies_.size(); }
+    /// Moves whenever a query may answer otherwise than before: a body made or removed, moved (by
+    /// its node, seen at a sync, or by a step), switched on or off, re-layered or reshaped. Callers
+    /// that probe the same place frame after frame ask again only when it moved.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     friend class Collider;
@@ -119,6 +123,7 @@ private:
     void syncBeforeStep(PhysicsBody& record, bool moved, bool refilter, bool activityMayDiffer);
     void syncAfterStep(PhysicsBody& record);
     void updateEnabled(PhysicsBody& record);
+    void touch() { revision_ = ++revisionClock_; }
     template <typename T>
     T& adoptCollider(PhysicsBody& record, std::unique_ptr<T> collider);
 
@@ -138,6 +143,9 @@ private:
 
     PhysicsLayers layers_;
     std::uint32_t layersRevision_;
+    /// Drawn from one clock for all worlds, so that a world made later never repeats an earlier one's.
+    std::uint64_t revision_;
+    inline static std::uint64_t revisionClock_ = 0;
     std::uint64_t syncedHierarchyClock_ = ~std::uint64_t{0};
     std::vector<ContactEvent> events_;
     ContactRecorder recorder_;

@@ -537,6 +537,7 @@ Renderer::Renderer(SDL_Renderer* sdl)
       art_(std::make_unique<ArtCache>(sdl, Resources::shared().root() / "art")),
       text_(std::make_unique<TextCache>(sdl)),
       discs_(std::make_unique<DiscCache>(sdl)),
+      followedRoot_(Resources::shared().root()),
       frames_(std::make_unique<Frames>()) {
     SDL_RendererInfo info{};
     keepsPixels_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -607,7 +608,11 @@ void Renderer::readOutputSize() {
 
 void Renderer::beginFrame(Color background, Color bars) {
     // The assets folder may be chosen (--assets) after the window opened.
-    if (!artFolderSet_) useArtFolder(Resources::shared().root() / "art");
+    if (const std::filesystem::path& root = Resources::shared().root();
+        !artFolderSet_ && root.native() != followedRoot_.native()) {
+        followedRoot_ = root;
+        useArtFolder(root / "art");
+    }
     readOutputSize();
     Frames& f = *frames_;
     f.background = background;

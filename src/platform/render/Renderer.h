@@ -105,6 +105,7 @@ private:
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<DiscCache> discs_;
     bool artFolderSet_ = false;
+    std::filesystem::path followedRoot_;  ///< the shared resources' root the art folder was last taken from
     int outputWidth_ = 0, outputHeight_ = 0;
     std::uint64_t frame_ = 0;
     std::unique_ptr<Frames> frames_;

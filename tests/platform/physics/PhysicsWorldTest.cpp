@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/physics/PhysicsTestNodes.h"
 
 namespace hexpop {
@@ -453,6 +457,61 @@ TEST_F(PhysicsWorldTest, ExplicitListenerReplacesTheNode) {
     EXPECT_EQ(bubble->count("begin"), 0);
     ASSERT_EQ(other.count("begin"), 1);
     EXPECT_EQ(other.heard[0].other, bubble);
+}
+
+TEST_F(PhysicsWorldTest, TheRevisionMovesWithEveryChangeAQueryCouldSeeAndOnlyThen) {
+    ListeningNode* bubble = staticCircle({0, 40}, 28);
+    ListeningNode* moving = ball({200, 0});
+    auto* board = scene.createChild<Node>("Board");
+    ListeningNode* held = staticCircle({-200, 0}, 28);
+    held->setParent(board, true);
+    world.syncTransforms();
+    world.step();
+    // A resting world: the ball has no speed and nothing is moved by hand.
+    std::uint64_t before = world.revision();
+    world.syncTransforms();
+    world.step();
+    EXPECT_EQ(world.revision(), before) << "nothing changed";
+    bubble->setPosition({0, 40});
+    world.syncTransforms();
+    EXPECT_EQ(world.revision(), before) << "moved to where it already was";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"moved by hand",
+         [&] {
+             bubble->setPosition({5, 40});
+         }},
+        {"its parent moved",
+         [&] {
+             board->setPosition({0, -10});
+         }},
+        {"moved by a step",
+         [&] {
+             world.rigidbody(*moving)->setVelocity({0, 100});
+         }},
+        {"switched off", [&] { bubble->setActive(false); }},
+        {"switched on", [&] { bubble->setActive(true); }},
+        {"another layer", [&] { bubble->setLayer(PhysicsLayers::kHanging); }},
+        {"reshaped", [&] { world.circleCollider(*bubble)->setRadius(20); }},
+        {"collider off", [&] { world.circleCollider(*bubble)->setEnabled(false); }},
+        {"collider on", [&] { world.circleCollider(*bubble)->setEnabled(true); }},
+        {"a new body",
+         [&] {
+             staticCircle({100, 100}, 10);
+         }},
+        {"a body removed", [&] { world.remove(*held); }},
+    };
+    for (const auto& [what, change] : changes) {
+        before = world.revision();
+        change();
+        world.syncTransforms();
+        world.step();
+        EXPECT_NE(world.revision(), before) << what;
+        world.rigidbody(*moving)->setVelocity({0, 0});
+        world.step();
+    }
+    PhysicsWorld later;
+    EXPECT_GT(later.revision(), world.revision()) << "a later world never repeats a revision";
 }
 
 TEST(PhysicsWorld, SameSceneSameSteps) {

@@ -170,6 +170,28 @@ TEST_F(HeadlessRender, LetterboxesAndScalesToTheTargetsPixels) {
     expectColor(big, 300, 560, {0, 255, 0}, "tinted square at twice the pixels");
 }
 
+TEST_F(HeadlessRender, ArtFollowsTheAssetsFolderChosenAfterTheRendererWasMade) {
+    buildScene();
+    fs::path savedRoot = Resources::shared().root();
+    Resources::shared().setRoot(dir_ / "elsewhere");
+    HeadlessRenderer target(720, 1280);
+    ASSERT_TRUE(target.ok());
+    Camera camera;
+    target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    const Color before = target.pixel(300, 580);
+    Resources::shared().setRoot(dir_);
+    target.drawFrame(root_, camera, Color::rgb(40, 40, 40));
+    const Color after = target.pixel(300, 580);
+    Resources::shared().setRoot(savedRoot);
+    auto near = [](Color c, Color expected) {
+        return std::abs(c.r - expected.r) < 0.02f && std::abs(c.g - expected.g) < 0.02f &&
+               std::abs(c.b - expected.b) < 0.02f;
+    };
+    EXPECT_TRUE(near(before, Color::rgb(40, 40, 40))) << "no art where the folder was";
+    EXPECT_TRUE(near(after, Color::rgb(255, 0, 0)))
+        << "the sprite's top-left quarter, once the folder is chosen";
+}
+
 TEST(TextMeasure, GrowsWithTextAndLinesAndMatchesAcrossPixelScales) {
     HeadlessRenderer small(360, 640), large(1440, 2560);
     ASSERT_TRUE(small.ok() && large.ok());
