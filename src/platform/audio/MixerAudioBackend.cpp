@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/audio/AlsaCards.h"
 #include "platform/audio/AlsaMessages.h"
 #include "platform/audio/ClipLibrary.h"
 
@@ -40,6 +41,10 @@ struct MixerAudioBackend::Sound {
 
 MixerAudioBackend::MixerAudioBackend(const ClipLibrary& library) : library_(library) {
     routeAlsaMessagesToLog();
+    // Without a sound card ALSA has no device to open, yet SDL would choose it and keep a thread
+    // that looks for new cards every few seconds for the whole game: only the sound servers are
+    // tried then. A driver chosen by hand (SDL_AUDIODRIVER in the environment) still wins.
+    if (!alsaHasSoundCard()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
     // A machine without a sound card plays silently; that is no fault of the game, so it is told
     // at info level only.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "platform/audio/AlsaCards.h"
 #include "platform/audio/SharedClipLibrary.h"
 
 namespace hexpop {
@@ -43,19 +46,48 @@ TEST(MixerAudioBackend, PlaysOnTheDummyDevice) {
     exercise(audio);
 }
 
-TEST(MixerAudioBackend, FallsBackToSilenceWithoutADevice) {
-    const char* old = getenv("SDL_AUDIODRIVER");
-    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    {
-        MixerAudioBackend audio(sharedClipLibrary());
-        EXPECT_FALSE(audio.isOpen());
-        exercise(audio);
+// Sets SDL_AUDIODRIVER (or, given nothing, unsets it) for the life of the object.
+class AudioDriverChoice {
+public:
+    explicit AudioDriverChoice(const char* driver) {
+        if (const char* old = getenv("SDL_AUDIODRIVER")) saved_ = old;
+        if (driver)
+            setenv("SDL_AUDIODRIVER", driver, 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
     }
-    if (saved)
-        setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
+    ~AudioDriverChoice() {
+        if (saved_)
+            setenv("SDL_AUDIODRIVER", saved_->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+bool threadNamed(const std::string& name) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        if (comm == name) return true;
+    }
+    return false;
+}
+
+TEST(MixerAudioBackend, FallsBackToSilenceWithoutADevice) {
+    AudioDriverChoice choice("no-such-driver");
+    MixerAudioBackend audio(sharedClipLibrary());
+    EXPECT_FALSE(audio.isOpen());
+    exercise(audio);
+}
+
+TEST(MixerAudioBackend, WithoutASoundCardNoThreadWatchesForOne) {
+    if (alsaHasSoundCard()) GTEST_SKIP() << "this machine has a sound card";
+    AudioDriverChoice choice(nullptr);
+    MixerAudioBackend audio(sharedClipLibrary());
+    EXPECT_FALSE(threadNamed("SDLHotplugALSA"));
 }
 
 }  // namespace
