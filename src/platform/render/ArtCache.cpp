@@ -42,7 +42,13 @@ void ArtCache::setFolder(std::filesystem::path folder) {
 }
 
 ArtCache::Art& ArtCache::art(const std::string& key) {
-    Recent& recent = recent_[(std::bit_cast<std::uintptr_t>(&key) >> 3) % recent_.size()];
+    // Nodes lie hundreds of bytes apart, a multiple of some power of two: the address is mixed
+    // (Fibonacci hashing) so that its high bits pick the slot, not the few low ones that differ.
+    constexpr std::size_t kSlots = std::tuple_size_v<decltype(recent_)>;
+    static_assert(std::has_single_bit(kSlots));
+    constexpr int kSlotBits = std::countr_zero(kSlots);
+    const std::uint64_t mixed = std::bit_cast<std::uintptr_t>(&key) * 0x9E3779B97F4A7C15ull;
+    Recent& recent = recent_[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
     if (recent.key == &key && *recent.stored == key) return *recent.art;
     auto entry = arts_.try_emplace(key).first;
     recent = {&key, &entry->first, &entry->second};

@@ -133,7 +133,7 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     std::unordered_map<std::string, Art> arts_;
-    std::array<Recent, 256> recent_{};
+    std::array<Recent, 1024> recent_{};  ///< a power of two
 };
 
 }  // namespace hexpop
