@@ -160,12 +160,12 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
             composed = true;
         }
         // The simulation moves 60 times a second, so more pictures show nothing new; without vsync
-        // the loop would otherwise draw as fast as it can.
-        if (!running)
-            present();
-        else if (!focused)
+        // the loop would otherwise draw as fast as it can. The first picture leaves at once: the
+        // player waits for it, and there is no steady moment to keep yet.
+        if (!running || previousPresent < 0) present();
+        if (running && !focused)
             SDL_Delay(50);
-        else
+        else if (running)
             sleepUntil(now + engine.secondsToNextCall());
     }
     if (options.printStats)
