@@ -80,9 +80,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         return nullptr;
     }
     w->fullscreen_ = options.fullscreen;
-    // Without gamepad support the game still plays with the mouse and the keyboard.
-    w->gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!w->gamepadsStarted_) log::info(std::string("no gamepads: ") + SDL_GetError());
     w->controls_ = std::make_unique<PlayControls>();
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
     if (w->softwareSurface_)
@@ -129,6 +126,21 @@ void Window::setFullscreen(bool fullscreen) {
 }
 
 bool Window::present() {
+    const bool shown = show();
+    // Gamepads are looked for once the first picture is on the screen, which their start (a look
+    // through the input devices) would otherwise hold up; one already plugged in is announced then.
+    if (shown && !gamepadsTried_) startGamepads();
+    return shown;
+}
+
+void Window::startGamepads() {
+    gamepadsTried_ = true;
+    // Without gamepad support the game still plays with the mouse and the keyboard.
+    gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!gamepadsStarted_) log::info(std::string("no gamepads: ") + SDL_GetError());
+}
+
+bool Window::show() {
     const DirtyRegion& change = renderer_->lastChange();
     // Nothing changed: the screen keeps the picture it shows.
     if (change.unchanged()) return false;

@@ -68,6 +68,9 @@ public:
 private:
     Window() = default;
     void refreshSize();
+    /// Puts what changed on the screen; false when nothing did.
+    bool show();
+    void startGamepads();
     InputEvent pointerAt(InputType type, int pointer, Vec2 screen, bool pressed) const;
 
     SDL_Window* window_ = nullptr;
@@ -79,6 +82,7 @@ private:
     bool mouseDown_ = false;
     long long activeFinger_ = -1;  ///< the one touch followed; others are ignored until it lifts
     std::function<bool(const SDL_Event&)> rawHook_;
+    bool gamepadsTried_ = false;
     bool gamepadsStarted_ = false;
     std::unique_ptr<PlayControls> controls_;
 };

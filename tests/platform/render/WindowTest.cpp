@@ -123,6 +123,16 @@ TEST_F(WindowHost, KeysAndWindowSignals) {
     EXPECT_EQ(feed(quit).at(0).type, InputType::Quit);
 }
 
+TEST_F(WindowHost, GamepadsAreLookedForOnceTheFirstPictureIsShown) {
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "not while the first picture is made";
+    EXPECT_FALSE(window_->present()) << "no frame drawn yet";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+    window_->renderer().beginFrame();
+    window_->renderer().endFrame();
+    ASSERT_TRUE(window_->present());
+    EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+}
+
 TEST_F(WindowHost, NavigationKeysAndTheWheel) {
     const std::pair<SDL_Keycode, NavigationKey> keys[] = {{SDLK_PAGEUP, NavigationKey::PageUp},
                                                           {SDLK_PAGEDOWN, NavigationKey::PageDown},
