@@ -1,6 +1,6 @@
 #pragma once
-// The bottom bar of bullet slots. The game never shows it, but the full power bar draws its offer
-// from the kinds in its first four slots.
+// Slots for the bullets a booster gave, one per kind. They stay hidden; the full power bar still
+// takes the bullets it offers from the kinds of the first four.
 #include <array>
 #include <string>
 #include <vector>
