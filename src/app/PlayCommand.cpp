@@ -73,17 +73,19 @@ int runPlay(const CommonOptions& common, const PlayOptions& options) {
     }
     if (options.home) Global::isActiveHomeScene = true;
     HomeUI::showAuthoringButtons = options.authoring;
-    // A level asked for on the command line opens straight after the preload.
-    PreloadUI::nextSceneOverride.clear();
-    if (options.level > 0) {
-        Global::Level = options.level;
-        PreloadUI::nextSceneOverride = SceneNames::Game;
-    }
 
     Engine& engine = app->engine();
     app->ads();
     RegisterGameScenes(engine.scenes(), [](Node& scene) -> GameHud* { return &GameUI::create(scene); });
-    engine.scenes().load(SceneNames::Splash);
+    if (options.level > 0) {
+        // A level asked for on the command line (to watch the bot, to measure) opens at once: its
+        // board, cannon and HUD are the first picture, with no splash or loading bar before them.
+        Global::Level = options.level;
+        PreloadUI::PrepareLaunch();
+        engine.scenes().load(SceneNames::Game);
+    } else {
+        engine.scenes().load(SceneNames::Splash);
+    }
     engine.scenes().applyPending();
 
     SoundFocus focus(app->sound());

@@ -73,6 +73,37 @@ TEST(WindowStart, OpensDrawsTheLevelAndQuitsCleanly) {
     EXPECT_GT(lit, samples / 20) << lit << " of " << samples << " samples lit";
 }
 
+// A level asked for on the command line is the first picture, with its HUD: no splash or loading
+// bar comes before it. The run that quits at once ends on its first picture.
+TEST(WindowStart, ALevelAskedForIsTheFirstPicture) {
+    VirtualDisplay display;
+    if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+    testing::TempFolder folder;
+    std::string frame = (folder / "first.png").string();
+    std::string command = "DISPLAY=" + display.name() +
+                          " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + HEXPOP_BINARY +
+                          " --level 1 --quit-after 0.01 --capture " + frame + " --data-dir " +
+                          (folder / "data").string() + " 2>/dev/null";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    SDL_Surface* loaded = IMG_Load(frame.c_str());
+    ASSERT_NE(loaded, nullptr) << "no frame was captured";
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    // The HUD's top bar is dark where the splash and the loading screen show the sky.
+    int dark = 0, samples = 0;
+    auto* pixels = static_cast<const Uint8*>(image->pixels);
+    const int y = image->h * 3 / 100;
+    for (int x = image->w / 10; x < image->w * 3 / 4; x += 4, ++samples) {
+        const Uint8* p = pixels + y * image->pitch + x * 4;
+        if (p[0] + p[1] + p[2] < 400) ++dark;
+    }
+    SDL_FreeSurface(image);
+    EXPECT_GT(dark, samples / 2) << dark << " of " << samples << " samples of the top bar dark";
+}
+
 TEST(WindowStart, AFrameThatCannotBeSavedIsAFailure) {
     VirtualDisplay display;
     if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";

@@ -45,16 +45,11 @@ PreloadUI::PreloadUI() : Canvas("PreloadUI") {
 
     // The player hears nothing until the first real screen starts its music.
     if (SoundController::Instance) SoundController::Instance->OnApplicationPause(true);
-    // The game is drawn in its design frame, letterboxed into any window: that frame is the screen,
-    // and it has no notch.
-    Global::isLongScreen = kDesignWidth / kDesignHeight < 0.52f;
-    Global::isNortchScreen = false;
 }
 
 PreloadUI::~PreloadUI() = default;
 
 std::string PreloadUI::FirstScreen() {
-    if (!nextSceneOverride.empty()) return nextSceneOverride;
     return Global::isActiveHomeScene ? SceneNames::Home : SceneNames::Map;
 }
 
@@ -63,15 +58,22 @@ void PreloadUI::setProgress(float value) {
     loadBar->setSize({std::max(1.f, barWidth_ * progress_), kBarSize.y});
 }
 
-void PreloadUI::Start() {
-    totalProgress = static_cast<float>(skeletonsToLoad.size());
+void PreloadUI::PrepareLaunch() {
     if (DataController::Instance) {
         KeyValueStore& store = DataController::Instance->Store();
         store.SetInt(PersistedKeys::CountOpenGames, store.GetInt(PersistedKeys::CountOpenGames, 0) + 1);
         store.Flush();
     }
-    // The top bar of the game needs no shift: the design frame has no notch (see above).
+    // The game is drawn in its design frame, letterboxed into any window: that frame is the screen,
+    // and it has no notch, so the top bar of the game needs no shift.
+    Global::isLongScreen = kDesignWidth / kDesignHeight < 0.52f;
+    Global::isNortchScreen = false;
     Global::offSetUITopBarInGame = 0;
+}
+
+void PreloadUI::Start() {
+    totalProgress = static_cast<float>(skeletonsToLoad.size());
+    PrepareLaunch();
     Engine::current()->scheduler().start(this, preload(), "preload");
 }
 

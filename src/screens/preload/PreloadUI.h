@@ -14,10 +14,6 @@ namespace hexpop {
 
 class PreloadUI : public Canvas {
 public:
-    /// The first screen after this one when set (a level opened from the command line), instead of
-    /// the home screen or the map.
-    static inline std::string nextSceneOverride;
-
     PreloadUI();
     ~PreloadUI() override;
 
@@ -31,6 +27,9 @@ public:
 
     /// Once before the first frame: counts the launch and starts the warm-up.
     void Start();
+    /// What a launch does before its first screen, with or without this one: counts the launch and
+    /// measures the screen.
+    static void PrepareLaunch();
     /// The screen the preload opens: "Home" when the switch asks for it, else the map.
     static std::string FirstScreen();
     float progress() const { return progress_; }

@@ -15,7 +15,6 @@
 #include "screens/home/HomeScene.h"
 #include "screens/home/HomeUI.h"
 #include "screens/home/OutsideLinks.h"
-#include "screens/preload/PreloadUI.h"
 #include "screens/widgets/QuitAppPopup.h"
 
 namespace hexpop {
@@ -36,7 +35,6 @@ protected:
     void TearDown() override {
         SetUrlOpener({});
         Global::isActiveHomeScene = false;
-        PreloadUI::nextSceneOverride.clear();
         if (app) engine().scenes().unload();
     }
     Engine& engine() { return app->engine(); }
