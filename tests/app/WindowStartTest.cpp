@@ -42,32 +42,40 @@ private:
     std::string display_;
 };
 
-TEST(WindowStart, OpensDrawsTheLevelAndQuitsCleanly) {
-    VirtualDisplay display;
-    if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
-    testing::TempFolder folder;
+// Plays level 1 in a window for `seconds` and returns the picture it ended on (RGBA32), or null.
+SDL_Surface* playLevelOne(const VirtualDisplay& display, const testing::TempFolder& folder,
+                          const char* seconds) {
     std::string frame = (folder / "frame.png").string();
     // The system's display and bus libraries keep allocations to the end of the process; the leak
     // checker would count them against the game, whose own code the other tests check.
     std::string command = "DISPLAY=" + display.name() +
                           " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + HEXPOP_BINARY +
-                          " --level 1 --quit-after 3 --capture " + frame + " --data-dir " +
+                          " --level 1 --quit-after " + seconds + " --capture " + frame + " --data-dir " +
                           (folder / "data").string() + " 2>/dev/null";
     int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status;
     SDL_Surface* loaded = IMG_Load(frame.c_str());
-    ASSERT_NE(loaded, nullptr) << "no frame was captured";
+    if (!loaded) return nullptr;
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
+    return image;
+}
+
+int brightness(const SDL_Surface* image, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+    return p[0] + p[1] + p[2];
+}
+
+TEST(WindowStart, OpensDrawsTheLevelAndQuitsCleanly) {
+    VirtualDisplay display;
+    if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+    testing::TempFolder folder;
+    SDL_Surface* image = playLevelOne(display, folder, "3");
+    ASSERT_NE(image, nullptr) << "no frame was captured";
     int lit = 0, samples = 0;
-    auto* pixels = static_cast<const Uint8*>(image->pixels);
     for (int y = 0; y < image->h; y += 16)
-        for (int x = 0; x < image->w; x += 16, ++samples) {
-            const Uint8* p = pixels + y * image->pitch + x * 4;
-            if (p[0] + p[1] + p[2] > 120) ++lit;
-        }
+        for (int x = 0; x < image->w; x += 16, ++samples)
+            if (brightness(image, x, y) > 120) ++lit;
     SDL_FreeSurface(image);
     // The board's bubbles, the cannon and the character light up a good part of the frame.
     EXPECT_GT(lit, samples / 20) << lit << " of " << samples << " samples lit";
@@ -79,27 +87,12 @@ TEST(WindowStart, ALevelAskedForIsTheFirstPicture) {
     VirtualDisplay display;
     if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
     testing::TempFolder folder;
-    std::string frame = (folder / "first.png").string();
-    std::string command = "DISPLAY=" + display.name() +
-                          " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + HEXPOP_BINARY +
-                          " --level 1 --quit-after 0.01 --capture " + frame + " --data-dir " +
-                          (folder / "data").string() + " 2>/dev/null";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
-    SDL_Surface* loaded = IMG_Load(frame.c_str());
-    ASSERT_NE(loaded, nullptr) << "no frame was captured";
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* image = playLevelOne(display, folder, "0.01");
+    ASSERT_NE(image, nullptr) << "no frame was captured";
     // The HUD's top bar is dark where the splash and the loading screen show the sky.
     int dark = 0, samples = 0;
-    auto* pixels = static_cast<const Uint8*>(image->pixels);
-    const int y = image->h * 3 / 100;
-    for (int x = image->w / 10; x < image->w * 3 / 4; x += 4, ++samples) {
-        const Uint8* p = pixels + y * image->pitch + x * 4;
-        if (p[0] + p[1] + p[2] < 400) ++dark;
-    }
+    for (int x = image->w / 10; x < image->w * 3 / 4; x += 4, ++samples)
+        if (brightness(image, x, image->h * 3 / 100) < 400) ++dark;
     SDL_FreeSurface(image);
     EXPECT_GT(dark, samples / 2) << dark << " of " << samples << " samples of the top bar dark";
 }
