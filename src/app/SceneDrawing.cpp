@@ -3,8 +3,9 @@
 #include "platform/render/Camera.h"
 
 namespace hexpop::app {
+namespace {
 
-void drawSceneViews(Renderer& renderer, const Scene& scene, int pixelWidth, int pixelHeight) {
+void drawViews(Renderer& renderer, const Scene& scene, int pixelWidth, int pixelHeight) {
     std::vector<SceneView> views = scene.views();
     renderer.beginFrame(views.empty() ? Color::black() : views.front().background, Color::black());
     Camera camera;
@@ -14,7 +15,17 @@ void drawSceneViews(Renderer& renderer, const Scene& scene, int pixelWidth, int 
         camera.setPosition(view.cameraPosition);
         renderer.draw(*view.root, camera);
     }
+}
+
+}  // namespace
+
+void drawSceneViews(Renderer& renderer, const Scene& scene, int pixelWidth, int pixelHeight) {
+    drawViews(renderer, scene, pixelWidth, pixelHeight);
     renderer.endFrame();
+}
+
+void prepareSceneArt(Renderer& renderer, const Scene& scene, int pixelWidth, int pixelHeight) {
+    renderer.prepareArt([&] { drawViews(renderer, scene, pixelWidth, pixelHeight); });
 }
 
 }  // namespace hexpop::app

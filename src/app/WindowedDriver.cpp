@@ -44,6 +44,9 @@ double monotonicSeconds() {
     return seconds(CLOCK_MONOTONIC);
 }
 
+// A scene not ready by then (one that failed to start) is shown as it stands, at the clock's pace.
+constexpr double kUnseenLeadInSeconds = 0.5;
+
 // To a deadline rather than for a duration: the time a turn took and a late wake-up do not add up
 // from one turn to the next.
 void sleepUntil(double monotonic) {
@@ -84,6 +87,14 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         if (options.eachFrame) options.eachFrame();
     });
     ImGuiHost widgets(engine, window);
+    // Until the first picture nobody sees the game, so a scene's lead-in (a level waits a few frames
+    // before the cannon loads its first ball) runs at once rather than at the clock's pace.
+    engine.runUntil(
+        [&] {
+            const Scene* scene = engine.scenes().current();
+            return scene && scene->readyToShow();
+        },
+        kUnseenLeadInSeconds);
     bool running = true;
     bool captureFailed = false;
     bool focused = true;
@@ -94,6 +105,7 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
     std::vector<double> gaps;
     std::size_t turns = 0;
     bool composed = false;
+    const Scene* lastShown = nullptr;
     // A picture composed in one turn goes to the screen first thing in the next, so pictures leave at
     // one steady moment of their frames however long each took to compose, with one sleep a turn.
     auto present = [&] {
@@ -143,6 +155,11 @@ int runWindowed(Engine& engine, Window& window, AudioFocus* audio, const WindowR
         Scene* scene = engine.scenes().current();
         const bool shown = scene && scene->readyToShow();
         if (shown) {
+            // A scene's first picture shows dozens of pictures never drawn before.
+            if (scene != lastShown) {
+                prepareSceneArt(window.renderer(), *scene, window.pixelWidth(), window.pixelHeight());
+                lastShown = scene;
+            }
             drawSceneViews(window.renderer(), *scene, window.pixelWidth(), window.pixelHeight());
             widgets.draw();
         }

@@ -3,11 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/render/ArgbImage.h"
@@ -16,6 +21,27 @@
 #include "platform/render/StretchedSvg.h"
 
 namespace hexpop {
+
+namespace {
+
+SDL_Surface* svgSurface(const std::string& source, int width, int height) {
+    const std::optional<std::string> stretched = stretchedSvg(source, width, height);
+    const std::string& bytes = stretched ? *stretched : source;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return surface;
+}
+
+// The cores this process may run on, which a launch may have narrowed.
+unsigned usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+}  // namespace
 
 int quantizePixels(float pixels) {
     int n = static_cast<int>(std::ceil(std::clamp(pixels, 1.f, 4096.f)));
@@ -36,6 +62,7 @@ ArtCache::~ArtCache() {
 void ArtCache::setFolder(std::filesystem::path folder) {
     if (folder == folder_) return;
     clearRasters();
+    gathered_.clear();
     recent_.fill({});
     arts_.clear();
     folder_ = std::move(folder);
@@ -191,11 +218,19 @@ const PremultipliedImage* ArtCache::uprightPixels(const std::string& key, Art& a
 
 SDL_Surface* ArtCache::surface(const std::string& key, Art& art, int width, int height) {
     if (!art.source) return nullptr;
-    const std::optional<std::string> stretched = stretchedSvg(*art.source, width, height);
-    const std::string& bytes = stretched ? *stretched : *art.source;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    if (gathering_) {
+        if (std::none_of(gathered_.begin(), gathered_.end(),
+                         [&](const Prepared& p) { return p.art == &art; }))
+            gathered_.push_back({&art, width, height, nullptr});
+        return nullptr;
+    }
+    for (auto p = prepared_.begin(); p != prepared_.end(); ++p)
+        if (p->art == &art && p->width == width && p->height == height) {
+            SDL_Surface* made = p->surface;
+            prepared_.erase(p);
+            return made;
+        }
+    SDL_Surface* surface = svgSurface(*art.source, width, height);
     if (!surface) {
         log::warning("art could not be rasterized: " + key + " (" + SDL_GetError() + ")");
         art.source.reset();  // not tried again every frame
@@ -257,7 +292,48 @@ void ArtCache::evictOlderThan(std::uint64_t oldestFrameKept, std::uint64_t oldes
     }
 }
 
+void ArtCache::startGathering() {
+    gathering_ = true;
+    gathered_.clear();
+}
+
+void ArtCache::rasterizeGathered() {
+    gathering_ = false;
+    std::vector<Prepared> jobs = std::move(gathered_);
+    gathered_.clear();
+    // The largest first, so that no thread is left alone with a large one at the end.
+    std::sort(jobs.begin(), jobs.end(),
+              [](const Prepared& a, const Prepared& b) { return a.width * a.height > b.width * b.height; });
+    std::atomic<std::size_t> next{0};
+    auto work = [&jobs, &next] {
+        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
+            jobs[i].surface = svgSurface(*jobs[i].art->source, jobs[i].width, jobs[i].height);
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t threads = std::min<std::size_t>(jobs.size(), usableCores());
+    for (std::size_t i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // fewer threads, the same rasters
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    // A picture that failed is tried again by its draw, which reports it.
+    for (const Prepared& job : jobs)
+        if (job.surface) prepared_.push_back(job);
+}
+
+void ArtCache::dropPrepared() {
+    for (const Prepared& p : prepared_)
+        SDL_FreeSurface(p.surface);
+    prepared_.clear();
+}
+
 void ArtCache::clearRasters() {
+    dropPrepared();
     for (auto& [key, art] : arts_) {
         for (const Raster& r : art.rasters)
             SDL_DestroyTexture(r.texture);

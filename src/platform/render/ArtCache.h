@@ -58,6 +58,14 @@ public:
     /// drawn.
     SDL_Texture* turnedOnce(const std::string& key, int sourceWidth, int sourceHeight, const Corners& corners,
                             int width, int height, int alpha, std::uint64_t frame);
+    /// Until rasterizeGathered, the rasters that draws ask for are noted rather than made (the first
+    /// one asked of each picture), and the draws get none.
+    void startGathering();
+    /// Rasterizes the noted pictures on several threads at once, for the draws that ask for them
+    /// next.
+    void rasterizeGathered();
+    /// Frees the rasters made by rasterizeGathered that no draw has asked for.
+    void dropPrepared();
     /// Frees rasters not used since `oldestFrameKept` (the turns made at once since
     /// `oldestAtOnceKept`), and forgets sizes not asked for since then.
     void evictOlderThan(std::uint64_t oldestFrameKept, std::uint64_t oldestAtOnceKept);
@@ -104,6 +112,12 @@ private:
         std::vector<Upright> uprights;
         std::vector<Wish> wishes;
     };
+    /// A picture's pixels at a size: asked for while gathering, or made for the draws to come.
+    struct Prepared {
+        const Art* art;
+        int width, height;
+        SDL_Surface* surface;
+    };
     /// Past this many sizes and turns asked for at once, the stalest is forgotten.
     static constexpr std::size_t kMaxWishes = 32;
 
@@ -134,6 +148,8 @@ private:
     std::filesystem::path folder_;
     std::unordered_map<std::string, Art> arts_;
     std::array<Recent, 1024> recent_{};  ///< a power of two
+    bool gathering_ = false;
+    std::vector<Prepared> gathered_, prepared_;
 };
 
 }  // namespace hexpop

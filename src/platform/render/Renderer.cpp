@@ -732,6 +732,7 @@ void Renderer::endFrame() {
     const std::size_t first = own_.pixels && composeLayer(invalid_) ? layer_.depth() - 1 : 0;
     redraw(region, first, f.draws.size(), own_.pixels ? own_ : target);
     freeOnce();
+    art_->dropPrepared();
     layered_ = first;
     change_ = std::move(region);
     invalid_ = false;
@@ -743,6 +744,12 @@ void Renderer::endFrame() {
         text_->evictOlderThan(frame_ - kCacheFrames);
         discs_->evictOlderThan(frame_ - kCacheFrames);
     }
+}
+
+void Renderer::prepareArt(const std::function<void()>& draws) {
+    art_->startGathering();
+    draws();
+    art_->rasterizeGathered();
 }
 
 bool Renderer::composeLayer(bool wholeAgain) {

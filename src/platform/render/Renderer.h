@@ -60,6 +60,10 @@ public:
     /// Draws what changed since the last frame, then frees cached rasters that have not been drawn
     /// for a while.
     void endFrame();
+    /// Runs `draws` (a beginFrame and the frame's draw calls) without drawing, to learn which
+    /// pictures they rasterize, and rasterizes those at once on several threads for the frame that
+    /// follows: for a frame that shows many pictures for the first time, such as a scene's first.
+    void prepareArt(const std::function<void()>& draws);
     /// What the last endFrame drew again: nothing, some boxes, or the whole target.
     const DirtyRegion& lastChange() const { return change_; }
     /// The next frame is drawn whole: for pixels drawn by someone else, a window shown again, or a

@@ -542,5 +542,62 @@ TEST_F(HeadlessRender, RedrawingOnlyTheChangesGivesTheWholePicture) {
     }
 }
 
+// A scene's first frame may have its pictures rasterized together on several threads first. It must
+// show exactly what the frame drawn alone shows, with the same rasters kept: when the walk that
+// prepared them saw the frame as it is drawn, and when the pictures changed size in between (what
+// was prepared for them then goes unused).
+TEST_F(HeadlessRender, ArtPreparedOnThreadsDrawsTheSamePicture) {
+    struct Case {
+        const char* what;
+        bool changed;
+    };
+    for (const Case c : {Case{"prepared as drawn", false}, Case{"changed after preparing", true}}) {
+        SCOPED_TRACE(c.what);
+        root_.destroyChildren();
+        buildScene();
+        auto* quarters = static_cast<SpriteNode*>(root_.findChild("quarters"));
+        quarters->setLocalRotation(20);
+        auto* stretched = root_.createChild<SpriteNode>("stretched", "quarters", Vec2{300, 90});
+        stretched->setLocalPosition({360, 300, 0});
+        auto* small = root_.createChild<SpriteNode>("small", "white", Vec2{30, 30});
+        small->setLocalPosition({600, 1000, 0});
+        auto* plus = root_.createChild<Image>("plus", "plus", Vec2{120, 120});
+        plus->setTurnSymmetry(90);
+        plus->setLocalRotation(33);
+        plus->setLocalPosition({560, 640, 0});
+        root_.createChild<SpriteNode>("missing", "no-such-art", Vec2{100, 100});
+        HeadlessRenderer prepared(360, 640), alone(360, 640);
+        ASSERT_TRUE(prepared.ok() && alone.ok());
+        prepared.renderer().setArtFolder(dir_ / "art");
+        alone.renderer().setArtFolder(dir_ / "art");
+        Camera camera;
+        const Color background = Color::rgb(40, 40, 40);
+        prepared.renderer().prepareArt([&] {
+            prepared.renderer().beginFrame(background);
+            prepared.renderer().draw(root_, camera);
+        });
+        if (c.changed) {
+            quarters->setSize({260, 260});
+            stretched->setSize({280, 120});
+            plus->setSize({150, 150});
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            prepared.drawFrame(root_, camera, background);
+            alone.drawFrame(root_, camera, background);
+            int differing = 0;
+            for (int y = 0; y < alone.height(); ++y)
+                for (int x = 0; x < alone.width(); ++x) {
+                    const Color p = prepared.pixel(x, y), q = alone.pixel(x, y);
+                    if (p.r != q.r || p.g != q.g || p.b != q.b) ++differing;
+                }
+            EXPECT_EQ(differing, 0) << "frame " << frame;
+            EXPECT_EQ(prepared.renderer().cachedArtCount(), alone.renderer().cachedArtCount())
+                << "frame " << frame;
+        }
+        EXPECT_GT(prepared.pixel(180, 320).r + prepared.pixel(180, 320).g + prepared.pixel(180, 320).b, 0.5f)
+            << "the quarters are drawn";
+    }
+}
+
 }  // namespace
 }  // namespace hexpop
