@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "platform/Log.h"
 
 namespace hexpop {
@@ -16,6 +20,21 @@ bool preferSoftwareRenderer() {
     if (!card) card = SDL_RWFromFile("/dev/dri/card1", "rb");
     if (card) SDL_RWclose(card);
     return card == nullptr;
+}
+
+// The game takes no text but digits, so the local input method needs none of the locale's compose
+// sequences: Xlib reads thousands of them (about 17 ms of every start) unless given an empty table
+// while the video starts. The setting is the player's again afterwards.
+bool startVideo() {
+    const char* own = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> players = own ? std::optional<std::string>(own) : std::nullopt;
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (players)
+        setenv("XCOMPOSEFILE", players->c_str(), 1);
+    else
+        unsetenv("XCOMPOSEFILE");
+    return started;
 }
 
 InputEvent signal(InputType type) {
@@ -42,7 +61,7 @@ NavigationKey navigationKey(SDL_Keycode key) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!startVideo()) {
         log::error(std::string("no video: ") + SDL_GetError());
         return nullptr;
     }

@@ -156,5 +156,29 @@ TEST_F(WindowHost, NavigationKeysAndTheWheel) {
     EXPECT_FLOAT_EQ(out[0].wheel, -2) << "a flipped wheel turns the other way";
 }
 
+// The window starts its video without the locale's compose table; the player's own setting is
+// theirs again once it is open, for the programs the game starts (a browser for a link).
+TEST(WindowStartVideo, LeavesThePlayersComposeSettingAsItWas) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowOptions options;
+    options.vsync = false;
+    options.fitDisplay = false;
+    for (const char* players : {"/home/player/.XCompose", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(players ? players : "not set");
+        if (players)
+            setenv("XCOMPOSEFILE", players, 1);
+        else
+            unsetenv("XCOMPOSEFILE");
+        auto window = Window::open(options);
+        ASSERT_NE(window, nullptr);
+        const char* now = std::getenv("XCOMPOSEFILE");
+        if (players)
+            EXPECT_STREQ(now, players);
+        else
+            EXPECT_EQ(now, nullptr);
+    }
+    unsetenv("XCOMPOSEFILE");
+}
+
 }  // namespace
 }  // namespace hexpop
