@@ -44,7 +44,7 @@ double monotonicSeconds() {
     return seconds(CLOCK_MONOTONIC);
 }
 
-// A scene not ready by then (one that failed to start) is shown as it stands, at the clock's pace.
+// A scene not ready by then goes on at the clock's pace, and is shown once it is ready.
 constexpr double kUnseenLeadInSeconds = 0.5;
 
 // To a deadline rather than for a duration: the time a turn took and a late wake-up do not add up
