@@ -40,7 +40,10 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        if (layer != layer_) touchLayer();
+        layer_ = layer;
+    }
 
     /// Own flag; a node is active in the scene only when it and all its ancestors are.
     bool activeSelf() const { return activeSelf_; }
@@ -75,10 +78,9 @@ public:
     Vec3 localToWorld(Vec3 local) const;
     Vec3 worldToLocal(Vec3 world) const;
 
-    /// A count that every change of a local transform (to a value that compares unequal) or of a
-    /// parent, on any node, moves on. Work that follows a node's world transform reads it when it
-    /// looks, and later asks whether the node has changed since, without computing the transform
-    /// again.
+    /// A count that every change of a local transform (to a value that compares unequal), of a
+    /// parent or of a layer, on any node, moves on. Work that follows a node's world transform reads it when
+    /// it looks, and later asks whether the node has changed since, without computing the transform again.
     static std::uint64_t transformClock() { return transformClock_; }
     /// Whether this node or an ancestor changed its local transform or its parent after the clock
     /// read `clock`.
@@ -90,6 +92,9 @@ public:
     /// Whether this node (its ancestors not counted) changed its local transform or its parent after
     /// the clock read `clock`.
     bool ownTransformChangedSince(std::uint64_t clock) const { return transformStamp_ > clock; }
+    /// Whether a child of this node changed its local transform, its parent or its layer after the
+    /// clock read `clock`: one question for all the children, not one for each.
+    bool childChangedSince(std::uint64_t clock) const { return childStamp_ > clock; }
 
     // Drawing: a tint multiplied down the hierarchy, and the order among siblings' subtrees (lower first).
     Color color() const { return color_; }
@@ -180,7 +185,14 @@ protected:
 private:
     void adopt(std::unique_ptr<Node> child, bool keepWorldPosition);
     void propagateActive(bool wasActive);
-    void touchTransform() { transformStamp_ = ++transformClock_; }
+    void touchTransform() {
+        transformStamp_ = ++transformClock_;
+        if (parent_) parent_->childStamp_ = transformStamp_;
+    }
+    void touchLayer() {
+        ++transformClock_;
+        if (parent_) parent_->childStamp_ = transformClock_;
+    }
     static void touchHierarchy() { ++hierarchyClock_; }
 
     inline static std::uint64_t transformClock_ = 0;
@@ -190,6 +202,7 @@ private:
     // What the walks of every frame read comes first, so that a node costs them one or two cache lines.
     Node* parent_ = nullptr;
     std::uint64_t transformStamp_ = 0;
+    std::uint64_t childStamp_ = 0;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};

@@ -62,7 +62,13 @@ void PhysicsWorld::step(float dt) {
     syncTransforms();
     reportOnly_.beforeStep(moving_);
     stepping_ = true;
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    // Bodies without a rigid body move only when their nodes move them: with none, and nothing moved,
+    // made, removed or changed since the last step, a step would change nothing (it would still visit
+    // every body of the board, twice).
+    if (!moving_.empty() || revision_ != steppedRevision_) {
+        world_->Step(dt, kVelocityIterations, kPositionIterations);
+        steppedRevision_ = revision_;
+    }
     stepping_ = false;
     reportOnly_.afterStep(*world_, moving_);
     for (PhysicsBody* record : moving_)
@@ -77,6 +83,64 @@ void PhysicsWorld::syncTransforms() {
     // node is as active as it was.
     const bool activityMayDiffer = Node::hierarchyClock() != syncedHierarchyClock_;
     syncedHierarchyClock_ = Node::hierarchyClock();
+    if (refilter || activityMayDiffer || groupedBodies_ != bodiesRevision_) {
+        syncEveryBody(refilter, activityMayDiffer);
+        groupBodies();
+        return;
+    }
+    // Whether anything changed among the bodies under a parent is asked of the parent: the bodies of a
+    // board at rest, their records and their nodes, are not visited at all.
+    const std::uint64_t now = Node::transformClock();
+    for (SyncGroup& group : groups_) {
+        group.changed = !group.parent || group.parent->childChangedSince(group.clock) ||
+                        group.parent->worldTransformChangedSince(group.clock);
+        group.clock = now;
+    }
+    moving_ = rigid_;
+    const Node* askedParent = nullptr;
+    std::uint64_t askedClock = 0;
+    bool parentMoved = false;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (!groups_[groupOf_[i]].changed) continue;
+        PhysicsBody& record = *bodies_[i];
+        syncBeforeStep(record, moved(record, askedParent, askedClock, parentMoved), false, false);
+    }
+}
+
+bool PhysicsWorld::moved(const PhysicsBody& record, const Node*& askedParent, std::uint64_t& askedClock,
+                         bool& parentMoved) {
+    const Node& node = *record.node;
+    if (node.ownTransformChangedSince(record.syncedClock)) return true;
+    if (!node.parent()) return false;
+    if (node.parent() != askedParent || record.syncedClock != askedClock) {
+        askedParent = node.parent();
+        askedClock = record.syncedClock;
+        parentMoved = askedParent->worldTransformChangedSince(askedClock);
+    }
+    return parentMoved;
+}
+
+void PhysicsWorld::groupBodies() {
+    groups_.clear();
+    groupOf_.clear();
+    rigid_.clear();
+    std::unordered_map<const Node*, std::size_t> byParent;
+    const std::uint64_t now = Node::transformClock();
+    for (const auto& record : bodies_) {
+        if (record->rigidbody) rigid_.push_back(record.get());
+        const Node* parent = record->node->parent();
+        // Bodies without a parent are each asked on their own.
+        auto [it, added] = byParent.try_emplace(parent, groups_.size());
+        if (added || !parent) {
+            it->second = groups_.size();
+            groups_.push_back({parent, now, false});
+        }
+        groupOf_.push_back(it->second);
+    }
+    groupedBodies_ = bodiesRevision_;
+}
+
+void PhysicsWorld::syncEveryBody(bool refilter, bool activityMayDiffer) {
     // The bubbles of a board share their parent: whether it (or one of its ancestors) moved since a
     // clock is asked once for all of them, not along the whole chain again for each.
     const Node* askedParent = nullptr;
@@ -87,17 +151,8 @@ void PhysicsWorld::syncTransforms() {
     moving_.clear();
     for (auto& record : bodies_) {
         if (record->rigidbody) moving_.push_back(record.get());
-        const Node& node = *record->node;
-        bool moved = node.ownTransformChangedSince(record->syncedClock);
-        if (!moved && node.parent()) {
-            if (node.parent() != askedParent || record->syncedClock != askedClock) {
-                askedParent = node.parent();
-                askedClock = record->syncedClock;
-                parentMoved = askedParent->worldTransformChangedSince(askedClock);
-            }
-            moved = parentMoved;
-        }
-        syncBeforeStep(*record, moved, refilter, activityMayDiffer);
+        syncBeforeStep(*record, moved(*record, askedParent, askedClock, parentMoved), refilter,
+                       activityMayDiffer);
     }
 }
 
@@ -175,6 +230,7 @@ PhysicsBody& PhysicsWorld::bodyFor(Node& node) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(record.get());
     record->body = world_->CreateBody(&def);
     touch();
+    ++bodiesRevision_;
     PhysicsBody& raw = *record;
     byNode_[&node] = &raw;
     bodies_.push_back(std::move(record));
@@ -187,6 +243,7 @@ void PhysicsWorld::destroyBody(PhysicsBody& record) {
         reportOnly_.end(*c);
     world_->DestroyBody(record.body);
     touch();
+    ++bodiesRevision_;
     for (auto& c : record.colliders) {
         c->fixture_ = nullptr;
         forgetEvents(*c);
@@ -198,7 +255,10 @@ void PhysicsWorld::destroyBody(PhysicsBody& record) {
 
 Rigidbody& PhysicsWorld::addRigidbody(Node& node, BodyType type) {
     PhysicsBody& record = bodyFor(node);
-    if (!record.rigidbody) record.rigidbody.reset(new Rigidbody(*this, record));
+    if (!record.rigidbody) {
+        record.rigidbody.reset(new Rigidbody(*this, record));
+        ++bodiesRevision_;
+    }
     record.rigidbody->setType(type);
     updateEnabled(record);
     return *record.rigidbody;
@@ -220,6 +280,7 @@ void PhysicsWorld::removeRigidbody(Node& node) {
     body->SetFixedRotation(false);
     body->SetGravityScale(1);
     record->rigidbody.reset();
+    ++bodiesRevision_;
     updateEnabled(*record);
 }
 

@@ -121,6 +121,14 @@ private:
     void destroyBody(PhysicsBody& record);
     /// `moved`: the node's world transform may have changed since the body was last synced.
     void syncBeforeStep(PhysicsBody& record, bool moved, bool refilter, bool activityMayDiffer);
+    /// Syncs every body, as after a change of the hierarchy, of the layers or of the bodies.
+    void syncEveryBody(bool refilter, bool activityMayDiffer);
+    /// Notes which bodies share a parent, and which have a rigid body, for the syncs to come.
+    void groupBodies();
+    /// Whether the record's node may have moved since the body was synced; the parent last asked
+    /// about (for which clock, and its answer) is kept by the caller across a pass.
+    static bool moved(const PhysicsBody& record, const Node*& askedParent, std::uint64_t& askedClock,
+                      bool& parentMoved);
     void syncAfterStep(PhysicsBody& record);
     void updateEnabled(PhysicsBody& record);
     void touch() { revision_ = ++revisionClock_; }
@@ -154,6 +162,20 @@ private:
     // Creation order, so every run steps and reports in the same order.
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<PhysicsBody*> moving_;  ///< this step's bodies with a rigidbody, in the order of bodies_
+    /// Bodies that share a parent, as they were when last grouped: whether one of them may have
+    /// moved (or changed layer) since `clock`, asked of the parent at each sync.
+    struct SyncGroup {
+        const Node* parent;
+        std::uint64_t clock;
+        bool changed;
+    };
+    std::vector<SyncGroup> groups_;
+    std::vector<std::size_t> groupOf_;  ///< each body's group, in the order of bodies_
+    std::vector<PhysicsBody*> rigid_;   ///< the bodies with a rigidbody when grouped, in that order
+    /// Moves when a body is made or destroyed, or gains or loses its rigidbody.
+    std::uint64_t bodiesRevision_ = 0;
+    std::uint64_t groupedBodies_ = ~std::uint64_t{0};
+    std::uint64_t steppedRevision_ = 0;  ///< revision() after the last step that ran
     std::unordered_map<const Node*, PhysicsBody*> byNode_;
     std::uint64_t nextSerial_ = 0;
     bool stepping_ = false;

@@ -30,7 +30,8 @@ struct Affine {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     /// How much one local unit stretches along each local axis.
-    Vec2 scale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
+    /// Not std::hypot, whose care for extreme values is slow: every drawn node asks for this.
+    Vec2 scale() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
 };
 
 }  // namespace hexpop

@@ -41,6 +41,12 @@ unsigned usableCores() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
+// 0 is an empty memo's.
+std::uint64_t newMemoId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 }  // namespace
 
 int quantizePixels(float pixels) {
@@ -53,7 +59,7 @@ int quantizePixels(float pixels) {
 }
 
 ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path folder)
-    : renderer_(renderer), folder_(std::move(folder)) {}
+    : renderer_(renderer), folder_(std::move(folder)), memoId_(newMemoId()) {}
 
 ArtCache::~ArtCache() {
     clearRasters();
@@ -65,7 +71,16 @@ void ArtCache::setFolder(std::filesystem::path folder) {
     gathered_.clear();
     recent_.fill({});
     arts_.clear();
+    memoId_ = newMemoId();
     folder_ = std::move(folder);
+}
+
+ArtCache::Art& ArtCache::art(const std::string& key, ArtMemo* memo) {
+    if (!memo) return art(key);
+    if (memo->cache == memoId_) return *static_cast<Art*>(memo->art);
+    Art& found = art(key);
+    *memo = {memoId_, &found};
+    return found;
 }
 
 ArtCache::Art& ArtCache::art(const std::string& key) {
@@ -104,9 +119,9 @@ SDL_Texture* ArtCache::find(Art& art, int width, int height, std::uint64_t frame
 }
 
 SDL_Texture* ArtCache::texture(const std::string& key, float pixelWidth, float pixelHeight,
-                               std::uint64_t frame) {
+                               std::uint64_t frame, ArtMemo* memo) {
     const int w = quantizePixels(pixelWidth), h = quantizePixels(pixelHeight);
-    Art& a = art(key);
+    Art& a = art(key, memo);
     if (SDL_Texture* t = find(a, w, h, frame)) return t;
     if (SDL_Texture* t = resampled(key, a, w, h, frame)) return t;
     return rasterize(key, a, w, h, frame);
@@ -151,8 +166,9 @@ bool ArtCache::wished(Art& art, const Turn& turn, std::uint64_t frame, bool inAR
     return true;
 }
 
-SDL_Texture* ArtCache::exactTexture(const std::string& key, int width, int height, std::uint64_t frame) {
-    Art& a = art(key);
+SDL_Texture* ArtCache::exactTexture(const std::string& key, int width, int height, std::uint64_t frame,
+                                    ArtMemo* memo) {
+    Art& a = art(key, memo);
     if (SDL_Texture* t = find(a, width, height, frame)) return t;
     if (!a.source) return nullptr;
     // A picture's first raster costs the same at any size; made exact, a picture that stands still
@@ -164,8 +180,8 @@ SDL_Texture* ArtCache::exactTexture(const std::string& key, int width, int heigh
 
 SDL_Texture* ArtCache::turnedTexture(const std::string& key, int sourceWidth, int sourceHeight,
                                      const Corners& corners, int width, int height, std::uint64_t frame,
-                                     bool atOnce) {
-    Art& a = art(key);
+                                     bool atOnce, ArtMemo* memo) {
+    Art& a = art(key, memo);
     const Turn turn{sourceWidth, sourceHeight, corners, width, height};
     for (TurnedRaster& r : a.turned)
         if (r.turn == turn) {

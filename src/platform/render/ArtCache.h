@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/ArtMemo.h"
 #include "platform/render/TurnedRaster.h"
 
 struct SDL_Renderer;
@@ -39,18 +40,22 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     /// The art `key` rasterized at (about) that size, or null when the file is missing or unreadable.
-    SDL_Texture* texture(const std::string& key, float pixelWidth, float pixelHeight, std::uint64_t frame);
+    /// Each lookup of a key may be given the `memo` its drawable keeps beside it, to find the art
+    /// at once next time.
+    SDL_Texture* texture(const std::string& key, float pixelWidth, float pixelHeight, std::uint64_t frame,
+                         ArtMemo* memo = nullptr);
     /// The art `key` rasterized at exactly `width` × `height` pixels: at once for a picture not yet
     /// rasterized at any size, else once that size has been asked for in kFramesBeforeExact frames in
     /// a row (a picture that pulses passes its sizes again and again, but holds none of them); null
     /// until then (and when the art cannot be drawn).
-    SDL_Texture* exactTexture(const std::string& key, int width, int height, std::uint64_t frame);
+    SDL_Texture* exactTexture(const std::string& key, int width, int height, std::uint64_t frame,
+                              ArtMemo* memo = nullptr);
     /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a
     /// raster of `width` × `height`, once that same drawing has been asked for in kFramesBeforeExact
     /// frames (`atOnce`: the first time); null until then (and when the art cannot be drawn).
     SDL_Texture* turnedTexture(const std::string& key, int sourceWidth, int sourceHeight,
                                const Corners& corners, int width, int height, std::uint64_t frame,
-                               bool atOnce = false);
+                               bool atOnce = false, ArtMemo* memo = nullptr);
     /// The art `key`, rasterized at `sourceWidth` × `sourceHeight`, drawn over `corners` into a new
     /// texture of `width` × `height` with its alpha scaled by `alpha`, for this frame alone: the caller
     /// destroys it. It is copied from a raster turnedTexture made for the same drawing, else turned,
@@ -123,6 +128,7 @@ private:
 
     static bool isOpaque(SDL_Surface& surface);
     Art& art(const std::string& key);
+    Art& art(const std::string& key, ArtMemo* memo);
     SDL_Texture* find(Art& art, int width, int height, std::uint64_t frame);
     /// Counts a frame in which `turn` was asked for; true once it has been asked for often enough
     /// (`inARow`: in that many frames one after another).
@@ -147,6 +153,9 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     std::unordered_map<std::string, Art> arts_;
+    /// Unique among all caches and all their contents so far: memos from another cache, or from
+    /// before the arts were forgotten, do not match it.
+    std::uint64_t memoId_;
     std::array<Recent, 1024> recent_{};  ///< a power of two
     bool gathering_ = false;
     std::vector<Prepared> gathered_, prepared_;

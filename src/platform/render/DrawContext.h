@@ -6,6 +6,7 @@
 
 #include "platform/Math.h"
 #include "platform/render/Affine.h"
+#include "platform/render/ArtMemo.h"
 #include "platform/render/TextStyle.h"
 
 namespace hexpop {
@@ -25,6 +26,12 @@ public:
     virtual ~DrawContext() = default;
     /// The art file `key` (assets/art/key.svg), rasterized for the quad's size on screen, tinted.
     virtual void drawArt(const std::string& key, const Quad& quad, Color tint) = 0;
+    /// drawArt from a drawable that keeps `memo` beside `key`, for a renderer to note where it found
+    /// the art.
+    virtual void drawArtWithMemo(const std::string& key, ArtMemo& memo, const Quad& quad, Color tint) {
+        (void)memo;
+        drawArt(key, quad, tint);
+    }
     /// The art `key` as drawArt draws it, for a picture that looks the same turned by `periodDegrees`
     /// (a glow of twelve rays: 30). A renderer may draw it turned by less, to the nearest of a few
     /// turns within one period, so a picture that keeps turning comes back to the same drawings.

@@ -64,14 +64,14 @@ void LineNode::drawTiles(DrawContext& context, const Affine& world, Color tint) 
         if (uprightTiles_) {
             const Vec2 at = world.apply(p), stretch = world.scale();
             const Vec2 h{tile * 0.5f * stretch.x, half * stretch.y};
-            context.drawArt(textureKey_, Quad{{at + Vec2{-h.x, h.y}, at + h, at + Vec2{h.x, -h.y}, at - h}},
-                            tint);
+            context.drawArtWithMemo(textureKey_, textureMemo_,
+                                    Quad{{at + Vec2{-h.x, h.y}, at + h, at + Vec2{h.x, -h.y}, at - h}}, tint);
             continue;
         }
         Vec2 along = u * (tile * 0.5f), across = Vec2{-u.y, u.x} * half;
         Quad q{{world.apply(p - along + across), world.apply(p + along + across),
                 world.apply(p + along - across), world.apply(p - along - across)}};
-        context.drawArt(textureKey_, q, tint);
+        context.drawArtWithMemo(textureKey_, textureMemo_, q, tint);
     }
 }
 

@@ -23,7 +23,10 @@ public:
     float width() const { return width_; }
     void setWidth(float width) { width_ = width; }
     const std::string& textureKey() const { return textureKey_; }
-    void setTextureKey(std::string key) { textureKey_ = std::move(key); }
+    void setTextureKey(std::string key) {
+        textureKey_ = std::move(key);
+        textureMemo_ = {};
+    }
     /// Length along the line of one repetition of the texture; 0 means as long as the line is wide.
     float tileLength() const { return tileLength_; }
     void setTileLength(float length) { tileLength_ = length; }
@@ -50,6 +53,7 @@ private:
     std::vector<Vec2> points_;
     float width_ = 10;
     std::string textureKey_;
+    mutable ArtMemo textureMemo_;
     float tileLength_ = 0;
     float textureOffset_ = 0;
     bool uprightTiles_ = false;

@@ -179,6 +179,10 @@ public:
         drawArt(key, quad, tint, false);
     }
 
+    void drawArtWithMemo(const std::string& key, ArtMemo& memo, const Quad& quad, Color tint) override {
+        drawArt(key, quad, tint, false, &memo);
+    }
+
     void drawSymmetricArt(const std::string& key, const Quad& quad, Color tint,
                           float periodDegrees) override {
         const Vec2 across = quad.corners[1] - quad.corners[0], down = quad.corners[3] - quad.corners[0];
@@ -214,7 +218,8 @@ public:
         drawArt(key, turned, tint, true);
     }
 
-    void drawArt(const std::string& key, const Quad& quad, Color tint, bool symmetric) {
+    void drawArt(const std::string& key, const Quad& quad, Color tint, bool symmetric,
+                 ArtMemo* memo = nullptr) {
         if (hidden_) return;
         float ppu = camera_.pixelsPerUnit();
         float w = Vec2::distance(quad.corners[0], quad.corners[1]) * ppu;
@@ -232,13 +237,13 @@ public:
         const int pw = std::max(1, roundToInt(w));
         const int ph = std::max(1, roundToInt(h));
         if (!upright(s)) {
-            if (drawTurned(key, s, pw, ph, tint, symmetric)) return;
-        } else if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_)) {
+            if (drawTurned(key, s, pw, ph, tint, symmetric, memo)) return;
+        } else if (SDL_Texture* t = owner_.art_->exactTexture(key, pw, ph, owner_.frame_, memo)) {
             copyCentred(t, s, pw, ph, tint);
             return;
         }
         // Meanwhile (a size or turn that animates) it is drawn from a shared raster of about its size.
-        SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_);
+        SDL_Texture* t = owner_.art_->texture(key, w, h, owner_.frame_, memo);
         if (!t) return;
         if (owner_.keepsPixels_ && upright(s)) {
             // The software renderer scales a copy slowly, and places it on whole pixels anyway: an
@@ -405,7 +410,7 @@ private:
     /// Draws a turned or mirrored picture from a raster of its own; false while it has none yet (or
     /// is too large to keep one).
     bool drawTurned(const std::string& key, const Vec2 (&exact)[4], int sourceWidth, int sourceHeight,
-                    Color tint, bool symmetric) {
+                    Color tint, bool symmetric, ArtMemo* memo) {
         // Moved onto a quarter pixel, a turned picture that glides along without turning further
         // comes back to the same few placements, each of which is then worth a raster.
         const Vec2 snap{std::round(exact[0].x * 4) / 4 - exact[0].x,
@@ -440,7 +445,7 @@ private:
         // SDL's software renderer fades a copy slowly: a symmetric picture that fades is copied from
         // its raster with the alpha scaled, into a texture of this frame alone.
         SDL_Texture* t = owner_.art_->turnedTexture(key, sourceWidth, sourceHeight, corners, width, height,
-                                                    owner_.frame_, symmetric);
+                                                    owner_.frame_, symmetric, memo);
         const bool fadedCopy = t && symmetric && owner_.fadesSlowly() && c.a < 255;
         if (t && !fadedCopy) {
             drawScreenQuad(t, rect, tint);

@@ -9,7 +9,7 @@ SpriteNode::SpriteNode(std::string name, std::string artKey, Vec2 size)
 
 void SpriteNode::draw(DrawContext& context, const Affine& world, Color tint) const {
     if (artKey_.empty()) return;
-    context.drawArt(artKey_, pivotQuad(world, size_, pivot_, flipX_, flipY_), tint);
+    context.drawArtWithMemo(artKey_, artMemo_, pivotQuad(world, size_, pivot_, flipX_, flipY_), tint);
 }
 
 Quad pivotQuad(const Affine& world, Vec2 size, Vec2 pivot, bool flipX, bool flipY) {

@@ -12,7 +12,10 @@ public:
 
     /// The SVG file name under assets/art/ without its extension; empty draws nothing.
     const std::string& artKey() const { return artKey_; }
-    void setArtKey(std::string key) { artKey_ = std::move(key); }
+    void setArtKey(std::string key) {
+        artKey_ = std::move(key);
+        artMemo_ = {};
+    }
     Vec2 size() const { return size_; }
     void setSize(Vec2 size) { size_ = size; }
     /// The point of the image that sits on the node's position: (0, 0) bottom-left, (1, 1) top-right.
@@ -27,6 +30,7 @@ public:
 
 private:
     std::string artKey_;
+    mutable ArtMemo artMemo_;
     Vec2 size_;
     Vec2 pivot_{0.5f, 0.5f};
     bool flipX_ = false;

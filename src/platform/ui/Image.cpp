@@ -15,7 +15,7 @@ void Image::draw(DrawContext& context, const Affine& world, Color tint) const {
         if (turnSymmetry_ > 0)
             context.drawSymmetricArt(artKey_, quad, tint, turnSymmetry_);
         else
-            context.drawArt(artKey_, quad, tint);
+            context.drawArtWithMemo(artKey_, artMemo_, quad, tint);
         return;
     }
     fill_.setSize(size());

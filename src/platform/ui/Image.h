@@ -11,7 +11,10 @@ public:
     explicit Image(std::string name = "Image", std::string artKey = "", Vec2 size = {100, 100});
 
     const std::string& artKey() const { return artKey_; }
-    void setArtKey(std::string key) { artKey_ = std::move(key); }
+    void setArtKey(std::string key) {
+        artKey_ = std::move(key);
+        artMemo_ = {};
+    }
     /// Rounds the corners of the plain fill.
     float cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(float radius) { cornerRadius_ = radius; }
@@ -24,6 +27,7 @@ public:
 
 private:
     std::string artKey_;
+    mutable ArtMemo artMemo_;
     float turnSymmetry_ = 0;
     float cornerRadius_ = 0;
     mutable RectNode fill_{"fill"};

@@ -381,6 +381,48 @@ TEST_F(PhysicsWorldTest, BodiesUnderOneParentFollowItTogether) {
     }
 }
 
+// A board at rest is passed by: what its bubbles' parent says about them must not hide a bubble that
+// moved, changed layer or was carried along by an ancestor, however long it stood still before.
+TEST_F(PhysicsWorldTest, BodiesAtRestStillFollowEveryChangeUnderTheirParent) {
+    constexpr int kBorder = 11;
+    world.layers().setName(kBorder, "Border");
+    for (const bool twoParents : {false, true}) {
+        SCOPED_TRACE(twoParents ? "two boards made by turns" : "one board");
+        const float y = twoParents ? 3000.f : -3000.f;
+        auto* holder = scene.createChild<Node>("Holder");
+        Node* boards[2] = {holder->createChild<Node>("Board"), nullptr};
+        boards[1] = twoParents ? holder->createChild<Node>("Board") : boards[0];
+        std::vector<Node*> bubbles;
+        for (int i = 0; i < 6; ++i) {
+            auto* b = boards[i % 2]->createChild<Node>("Bubble");
+            b->setLocalPosition({100.f * static_cast<float>(i), y, 0});
+            world.addCircleCollider(*b, 10);
+            bubbles.push_back(b);
+        }
+        auto count = [&](float x, float at, LayerMask mask = kAllLayers) {
+            return world.overlapCircle({x, at}, 1, mask).size();
+        };
+        for (int i = 0; i < 5; ++i)
+            world.step();
+        bubbles[3]->setLocalPosition({300, y + 50, 0});
+        world.step();
+        EXPECT_EQ(count(300, y + 50), 1u) << "the bubble that moved";
+        EXPECT_EQ(count(300, y), 0u);
+        EXPECT_EQ(count(200, y), 1u) << "a bubble that stayed";
+        for (int i = 0; i < 5; ++i)
+            world.step();
+        bubbles[4]->setLayer(kBorder);
+        world.step();
+        EXPECT_EQ(count(400, y, layerBit(kBorder)), 1u) << "the bubble that changed layer";
+        EXPECT_EQ(count(200, y, layerBit(kBorder)), 0u);
+        holder->setLocalPosition({0, 100, 0});
+        world.step();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(count(100.f * static_cast<float>(i), (i == 3 ? y + 50 : y) + 100), 1u)
+                << i << " carried by the boards' holder";
+    }
+}
+
 TEST_F(PhysicsWorldTest, RotationIsWrittenUnlessFrozen) {
     for (bool frozen : {false, true}) {
         ListeningNode* b = ball({frozen ? 500.f : -500.f, 0});

@@ -192,6 +192,55 @@ TEST_F(HeadlessRender, ArtFollowsTheAssetsFolderChosenAfterTheRendererWasMade) {
         << "the sprite's top-left quarter, once the folder is chosen";
 }
 
+// A drawable keeps a note of where the renderer found its art: the note must follow the drawable's
+// key, and one renderer's note must not be taken by another renderer with other art.
+TEST_F(HeadlessRender, ADrawablesArtFollowsItsKeyInEveryRendererThatDrawsIt) {
+    // The second folder has the two pictures the other way round.
+    fs::create_directories(dir_ / "swapped" / "art");
+    std::ofstream(dir_ / "swapped" / "art" / "quarters.svg") << kWhiteSvg;
+    std::ofstream(dir_ / "swapped" / "art" / "white.svg") << kQuartersSvg;
+    const Color red = Color::rgb(255, 0, 0), white = Color::rgb(255, 255, 255);
+    auto near = [](Color c, Color expected) {
+        return std::abs(c.r - expected.r) < 0.05f && std::abs(c.g - expected.g) < 0.05f &&
+               std::abs(c.b - expected.b) < 0.05f;
+    };
+    for (const bool ui : {false, true}) {
+        SCOPED_TRACE(ui ? "an image" : "a sprite");
+        Node root{"root"};
+        SpriteNode* sprite = nullptr;
+        Image* image = nullptr;
+        if (ui)
+            image = root.createChild<Image>("image", "quarters", Vec2{200, 200});
+        else
+            sprite = root.createChild<SpriteNode>("sprite", "quarters", Vec2{200, 200});
+        Node& drawn = ui ? static_cast<Node&>(*image) : static_cast<Node&>(*sprite);
+        drawn.setLocalPosition({360, 640, 0});
+        HeadlessRenderer first(720, 1280), second(720, 1280);
+        ASSERT_TRUE(first.ok() && second.ok());
+        first.renderer().setArtFolder(dir_ / "art");
+        second.renderer().setArtFolder(dir_ / "swapped" / "art");
+        Camera camera;
+        for (int round = 0; round < 2; ++round) {
+            first.drawFrame(root, camera);
+            second.drawFrame(root, camera);
+            EXPECT_TRUE(near(first.pixel(300, 580), red)) << "round " << round;
+            EXPECT_TRUE(near(second.pixel(300, 580), white)) << "round " << round;
+        }
+        if (ui)
+            image->setArtKey("white");
+        else
+            sprite->setArtKey("white");
+        // The renderer that drew last first: its note is the one left.
+        second.drawFrame(root, camera);
+        first.drawFrame(root, camera);
+        EXPECT_TRUE(near(second.pixel(300, 580), red)) << "the new key's art";
+        EXPECT_TRUE(near(first.pixel(300, 580), white)) << "the new key's art";
+        second.renderer().setArtFolder(dir_ / "art");
+        second.drawFrame(root, camera);
+        EXPECT_TRUE(near(second.pixel(300, 580), white)) << "the art of the folder chosen since";
+    }
+}
+
 TEST(TextMeasure, GrowsWithTextAndLinesAndMatchesAcrossPixelScales) {
     HeadlessRenderer small(360, 640), large(1440, 2560);
     ASSERT_TRUE(small.ok() && large.ok());
