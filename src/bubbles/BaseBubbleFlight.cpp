@@ -39,8 +39,10 @@ void BaseBubble::FixedUpdate() {
     BubbleController* board = BubbleScene::Board();
     if (!IsMoving || !board) return;
     const float reach = position().y + units::worldToDesign(0.1f);
+    // Most colliders are on already: their bubbles' world positions need not be worked out.
     for (BaseBubble* b : board->bubblesList)
-        if (b && b->Collider && b->position().y < reach) b->Collider->setEnabled(true);
+        if (b && b->Collider && !b->Collider->enabled() && b->position().y < reach)
+            b->Collider->setEnabled(true);
 }
 
 void BaseBubble::onContactBegin(const Contact& contact) {
