@@ -97,27 +97,23 @@ void PhysicsWorld::syncTransforms() {
         group.clock = now;
     }
     moving_ = rigid_;
-    const Node* askedParent = nullptr;
-    std::uint64_t askedClock = 0;
-    bool parentMoved = false;
+    ParentAnswer asked;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         if (!groups_[groupOf_[i]].changed) continue;
         PhysicsBody& record = *bodies_[i];
-        syncBeforeStep(record, moved(record, askedParent, askedClock, parentMoved), false, false);
+        syncBeforeStep(record, moved(record, asked), false, false);
     }
 }
 
-bool PhysicsWorld::moved(const PhysicsBody& record, const Node*& askedParent, std::uint64_t& askedClock,
-                         bool& parentMoved) {
+bool PhysicsWorld::moved(const PhysicsBody& record, ParentAnswer& asked) {
     const Node& node = *record.node;
     if (node.ownTransformChangedSince(record.syncedClock)) return true;
     if (!node.parent()) return false;
-    if (node.parent() != askedParent || record.syncedClock != askedClock) {
-        askedParent = node.parent();
-        askedClock = record.syncedClock;
-        parentMoved = askedParent->worldTransformChangedSince(askedClock);
+    if (node.parent() != asked.parent || record.syncedClock != asked.clock) {
+        asked = {node.parent(), record.syncedClock,
+                 node.parent()->worldTransformChangedSince(record.syncedClock)};
     }
-    return parentMoved;
+    return asked.moved;
 }
 
 void PhysicsWorld::groupBodies() {
@@ -141,18 +137,13 @@ void PhysicsWorld::groupBodies() {
 }
 
 void PhysicsWorld::syncEveryBody(bool refilter, bool activityMayDiffer) {
-    // The bubbles of a board share their parent: whether it (or one of its ancestors) moved since a
-    // clock is asked once for all of them, not along the whole chain again for each.
-    const Node* askedParent = nullptr;
-    std::uint64_t askedClock = 0;
-    bool parentMoved = false;
+    ParentAnswer asked;
     // Only bodies with a rigidbody can move in a step: the rest (most of a board) need not be
     // visited again before the next one.
     moving_.clear();
     for (auto& record : bodies_) {
         if (record->rigidbody) moving_.push_back(record.get());
-        syncBeforeStep(*record, moved(*record, askedParent, askedClock, parentMoved), refilter,
-                       activityMayDiffer);
+        syncBeforeStep(*record, moved(*record, asked), refilter, activityMayDiffer);
     }
 }
 

@@ -125,10 +125,15 @@ private:
     void syncEveryBody(bool refilter, bool activityMayDiffer);
     /// Notes which bodies share a parent, and which have a rigid body, for the syncs to come.
     void groupBodies();
-    /// Whether the record's node may have moved since the body was synced; the parent last asked
-    /// about (for which clock, and its answer) is kept by the caller across a pass.
-    static bool moved(const PhysicsBody& record, const Node*& askedParent, std::uint64_t& askedClock,
-                      bool& parentMoved);
+    /// The parent last asked whether its chain moved since a clock, and its answer: the bodies of a
+    /// board share their parent, which is asked once for all of them in a pass.
+    struct ParentAnswer {
+        const Node* parent = nullptr;
+        std::uint64_t clock = 0;
+        bool moved = false;
+    };
+    /// Whether the record's node may have moved since the body was synced.
+    static bool moved(const PhysicsBody& record, ParentAnswer& asked);
     void syncAfterStep(PhysicsBody& record);
     void updateEnabled(PhysicsBody& record);
     void touch() { revision_ = ++revisionClock_; }
