@@ -40,6 +40,10 @@ xwatch="$build/xwatch"
 if [ ! -x "$xwatch" ] || [ "$root/tools/measure/xwatch.c" -nt "$xwatch" ]; then
     gcc -O2 -Wall -Wextra -o "$xwatch" "$root/tools/measure/xwatch.c" -lX11 -lXext -lXdamage -lXtst
 fi
+wakeprobe="$build/wakeprobe"
+if [ ! -x "$wakeprobe" ] || [ "$root/tools/measure/wakeprobe.c" -nt "$wakeprobe" ]; then
+    gcc -O2 -Wall -Wextra -o "$wakeprobe" "$root/tools/measure/wakeprobe.c"
+fi
 peer_bin=/usr/games/frozen-bubble
 if [ "$peer" = 1 ] && [ ! -x "$peer_bin" ]; then
     echo "--peer needs frozen-bubble: apt-get install -y frozen-bubble" >&2
@@ -125,7 +129,12 @@ ours() {
 }
 idle=()
 firing=()
+# The machine's own wake-ups, probed once a run beside the game: a frame gap's p99 can be no
+# steadier than they are.
+wakes=()
 for r in $(seq "$runs"); do
+    "$wakeprobe" 5 >"$work/wake-$r.txt"
+    wakes+=("$work/wake-$r.txt")
     idle+=("$(ours idle "$r")")
     firing+=("$(ours firing "$r" --fire space)")
 done
@@ -199,6 +208,8 @@ steady() {
 }
 steady idle "${idle[@]}"
 steady firing "${firing[@]}"
+printf '%-52s %s ms (p50 %s ms; sleeping to 60 deadlines a second for 5 s)\n' \
+    "  the machine's own wake-up lateness, p99" "$(collect wake_p99_ms "${wakes[@]}")" "$(collect wake_p50_ms "${wakes[@]}")"
 if [ "$peer" = 1 ]; then
     goal "first picture <= 1/10 of their menu paint (ms)" "$o_first" "$(awk -v m="$m_settled" 'BEGIN{print m/10}')"
     goal "CPU per second idle <= 1/2 of theirs (ms)" "$o_idle_cps" "$(awk -v c="$p_idle_cps" 'BEGIN{print c/2}')"
