@@ -12,8 +12,8 @@
  *   wake_max_ms  the latest wake-up
  */
 #define _GNU_SOURCE
-#include <stdio.h>
 #include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         late[i] = (now() - deadline) * 1000;
         /* About half a millisecond of work, as a frame of the game takes. */
         volatile double sum = 0;
-        for (int k = 0; k < 200000; ++k) sum += k;
+        for (int k = 0; k < 200000; ++k)
+            sum += k;
     }
     qsort(late, (size_t)turns, sizeof(double), by_value);
     printf("wake_p50_ms=%.2f\nwake_p99_ms=%.2f\nwake_max_ms=%.2f\n", late[turns / 2], late[turns * 99 / 100],
