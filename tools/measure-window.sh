@@ -2,7 +2,8 @@
 # Measures the windowed game under Xvfb: start-up to the first full screen, resident memory in play,
 # frames per second, the 99th-percentile frame gap and CPU per second, idle and played from the
 # keyboard. With --peer it measures Debian's frozen-bubble the same black-box way (menu and a solo
-# game, idle and firing) for comparison.
+# game, idle and firing) for comparison. Beside the frame gaps it prints how late the machine itself
+# wakes a program sleeping to 60 deadlines a second (tools/measure/wakeprobe.c).
 #
 #   tools/measure-window.sh [--peer] [--runs N] [--level N]
 #   tools/measure-window.sh --map [--runs N]
@@ -26,7 +27,7 @@ while [ $# -gt 0 ]; do
         --map) map=1 ;;
         --runs) runs="$2"; shift ;;
         --level) level="$2"; shift ;;
-        -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift
